@@ -1,0 +1,40 @@
+#include "CDActor.h"
+
+#include "Contact.h"
+#include "Game.h"
+#include "SpriteDrawing.h"
+#include "Sprites.h"
+
+#include <cmath>
+
+namespace {
+constexpr long double AngleStep = 0.07L;
+constexpr long double StepLength = 4.5L;
+constexpr long double ContactFactor = 0.85L;
+}  // namespace
+
+TCD TCD::Create(long double X, long double Y)
+{
+    TCD cd;
+    cd.X = X;
+    cd.Y = Y;
+    cd.CDX = X;
+    cd.CDSourceRect.SetWidth(cd.Width);
+    cd.CDSourceRect.SetHeight(cd.Height);
+    return cd;
+}
+
+void TCD::Draw()
+{
+    Angle = Angle + AngleStep;
+    X = X + sinl(Angle) * StepLength;
+    Y = Y + cosl(Angle) * StepLength;
+    TZumbrel& player = Game().Player;
+    if (CentreContact(X, Y, Width, Height, ContactFactor, player))
+        player.Hit = true;
+    CDDestinationRect.Left = float(X);
+    CDDestinationRect.Top = float(Y);
+    CDDestinationRect.SetWidth(Width);
+    CDDestinationRect.SetHeight(Height);
+    DrawSprite(TSprites::Get().CDImage, CDSourceRect, CDDestinationRect, TSampling::Smooth);
+}

@@ -1,0 +1,53 @@
+#include "CupActor.h"
+
+#include "Game.h"
+#include "Nearest.h"
+#include "PixelsCalculation.h"
+#include "SpriteDrawing.h"
+#include "Sprites.h"
+
+#include <cmath>
+
+namespace {
+constexpr std::int32_t Speed = 2;
+// The cup turns down once its top is this far below the player's height
+// from the top of the Stage (78 for the standard player).
+constexpr long double TopMargin = 25;
+// A rider whose head is in the ground is pushed down this far, once per cup.
+constexpr long double HeadBump = 20;
+}  // namespace
+
+TCup TCup::Create(long double X, long double Y)
+{
+    TCup c;
+    c.X = X;
+    c.Y = Y;
+    c.CupY = Y;
+    c.CupSourceRect.SetWidth(c.Width);
+    c.CupSourceRect.SetHeight(c.Height);
+    return c;
+}
+
+void TCup::Draw()
+{
+    TZumbrel& p = Game().Player;
+    if (Y > CupY)
+        Direction = -Speed;
+    if (Y < p.Height + TopMargin)
+        Direction = Speed;
+    if (p.Y + p.Height - Y < 10 && Y - p.Y < 60 && fabsl(X - p.X) < 15 && p.YSpeed > 0) {
+        p.Y = Y - p.Height - 1;
+        p.YSpeed = 0;
+        p.Y = p.Y + Direction;
+        p.CanJump = true;
+    }
+    Y = Y + Direction;
+    // Every cup probes the player's top centre every frame, rider or not.
+    if (IsSolid(nearest(p.X + p.Width * 0.5L), nearest(p.Y)))
+        p.Y = p.Y + HeadBump;
+    CupDestinationRect.Left = float(X);
+    CupDestinationRect.Top = float(Y);
+    CupDestinationRect.SetWidth(Width);
+    CupDestinationRect.SetHeight(Height);
+    DrawSprite(TSprites::Get().CupImage, CupSourceRect, CupDestinationRect, TSampling::NearestNeighbour);
+}

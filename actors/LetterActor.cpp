@@ -1,0 +1,48 @@
+#include "LetterActor.h"
+
+#include "Game.h"
+#include "PlayArea.h"
+#include "SpriteDrawing.h"
+#include "Sprites.h"
+
+#include <cmath>
+
+namespace {
+constexpr long double Speed = 3;
+// A rider's feet sit this far inside the letter's top.
+constexpr long double RiderSink = 2;
+}  // namespace
+
+TLetter TLetter::Create(long double X, long double Y)
+{
+    TLetter l;
+    l.X = X;
+    l.Y = Y;
+    l.LetterY = Y;
+    l.BubbleSourceRect.SetWidth(l.Width);
+    l.BubbleSourceRect.SetHeight(l.Height);
+    return l;
+}
+
+void TLetter::Draw()
+{
+    TZumbrel& p = Game().Player;
+    const bool landing = p.Y + p.Height - Y < 15 && Y - p.Y < 55 &&
+                         fabsl((X + Width * 0.5L) - (p.X + p.Width * 0.5L)) < 27 && p.YSpeed > 0;
+    if (landing) {
+        // Sunk to its lowest: the rider is no longer held.
+        if (Y < PlayAreaHeight - 2 * Height) {
+            p.YSpeed = 0;
+            p.CanJump = true;
+            Y = Y + Speed;
+            p.Y = Y - p.Height + RiderSink;
+        }
+    } else if (Y > LetterY) {
+        Y = Y - Speed;
+    }
+    BubbleDestinationRect.Left = float(X);
+    BubbleDestinationRect.Top = float(Y);
+    BubbleDestinationRect.SetWidth(Width);
+    BubbleDestinationRect.SetHeight(Height);
+    DrawSprite(TSprites::Get().LetterImage, BubbleSourceRect, BubbleDestinationRect, TSampling::NearestNeighbour);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "FloatRect.h"
+
+// A letter that sinks under a rider down to near the bottom of the play area,
+// lets go there, and floats back to its rest height when left.
+class TLetter {
+public:
+    static TLetter Create(long double X, long double Y);
+    void Draw();
+
+    TFloatRect BubbleSourceRect;
+    TFloatRect BubbleDestinationRect;
+    long double X = 0;
+    long double Y = 0;
+    long double LetterY = 0;  // the rest height
+    long double Width = 46;
+    long double Height = 32;
+};

@@ -1,0 +1,47 @@
+#include "LightningActor.h"
+
+#include "Game.h"
+#include "PlayArea.h"
+#include "SpriteDrawing.h"
+#include "Sprites.h"
+
+#include <cmath>
+
+namespace {
+constexpr long double StartVelocity = 2;
+constexpr long double StartAcceleration = 0.05L;
+}  // namespace
+
+TLightning TLightning::Create(long double X, long double Y)
+{
+    TLightning l;
+    l.LightningX = X;
+    l.LightningY = Y;
+    l.X = X;
+    l.Y = Y;
+    l.LightningSourceRect.SetWidth(l.Width);
+    l.LightningSourceRect.SetHeight(l.Height);
+    return l;
+}
+
+void TLightning::Draw()
+{
+    if (Y > PlayAreaHeight) {
+        X = LightningX;
+        Y = LightningY;
+        Velocity = StartVelocity;
+        Acceleration = StartAcceleration;
+    }
+    Velocity = Velocity + Acceleration;
+    Y = Y + Velocity + Acceleration;
+    // The bolt's own corner test, made before drawing.
+    TZumbrel& player = Game().Player;
+    if (fabsl(X - player.X) < Width && fabsl(Y - player.Y) < Height)
+        player.Hit = true;
+    LightningDestinationRect.Left = float(X);
+    LightningDestinationRect.Top = float(Y);
+    LightningDestinationRect.SetWidth(Width);
+    LightningDestinationRect.SetHeight(Height);
+    DrawSprite(TSprites::Get().LightningImage, LightningSourceRect, LightningDestinationRect,
+               TSampling::NearestNeighbour);
+}

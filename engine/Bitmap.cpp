@@ -1,0 +1,17 @@
+#include "Bitmap.h"
+
+#include <algorithm>
+
+void TBitmap::CopyFrom(const QImage& gamePicture, int left, int top, int w, int h)
+{
+    const QImage source = gamePicture.format() == QImage::Format_ARGB32_Premultiplied
+                              ? gamePicture
+                              : gamePicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int rows = std::min(h, source.height());
+    const int columns = std::min(w, source.width());
+    for (int y = 0; y < rows; ++y) {
+        const auto* in = reinterpret_cast<const TColour*>(source.constScanLine(y));
+        for (int x = 0; x < columns; ++x)
+            SetPixel(left + x, top + y, in[x]);
+    }
+}

@@ -1,0 +1,119 @@
+#include "PictureCodec.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+
+unsigned PremultiplyChannel(unsigned channel, unsigned alpha)
+{
+    // c * a = 255 k + r with 0 <= r < 255: the nearest integer is k + 1
+    // exactly when r >= 128 (an exact half cannot occur, 255 being odd).
+    return (channel * alpha + 127) / 255;
+}
+
+TPictureResult Decode(QImageReader& reader, const QString& name)
+{
+    reader.setAutoTransform(false);
+    if (!reader.canRead())
+        return {{}, QStringLiteral("%1: %2").arg(name, reader.errorString())};
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > MaxPictureSide || size.height() > MaxPictureSide))
+        return {{}, QStringLiteral("%1: the picture is %2 x %3 pixels; at most %4 x %4 can be opened")
+                        .arg(name).arg(size.width()).arg(size.height()).arg(MaxPictureSide)};
+    QImage image = reader.read();
+    if (image.isNull())
+        return {{}, QStringLiteral("%1: %2").arg(name, reader.errorString())};
+    if (image.width() > MaxPictureSide || image.height() > MaxPictureSide)
+        return {{}, QStringLiteral("%1: the picture is larger than %2 x %2 pixels").arg(name).arg(MaxPictureSide)};
+    return {ToGamePicture(image), {}};
+}
+
+}  // namespace
+
+TColour ToGameValue(TColour fileColour)
+{
+    const unsigned a = AlphaOf(fileColour);
+    if (a == 0)
+        return Transparent;
+    return MakeColour(a, PremultiplyChannel(RedOf(fileColour), a), PremultiplyChannel(GreenOf(fileColour), a),
+                      PremultiplyChannel(BlueOf(fileColour), a));
+}
+
+TColour ToFileColour(TColour gameValue)
+{
+    const unsigned a = AlphaOf(gameValue);
+    if (a == 0)
+        return Transparent;
+    const unsigned k = 255u * 65536u / a;
+    auto channel = [k](unsigned c) { return c * k / 65536u; };
+    return MakeColour(a, channel(RedOf(gameValue)), channel(GreenOf(gameValue)), channel(BlueOf(gameValue)));
+}
+
+QImage ToGamePicture(const QImage& image)
+{
+    // Straight 8-bit ARGB first (palette, grey and 16-bit kinds are widened
+    // or narrowed by the toolkit, which rounds correctly for these), then our
+    // own premultiplication. No colour-space conversion is ever applied.
+    QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+    straight.setColorSpace(QColorSpace());
+    QImage result(straight.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < straight.height(); ++y) {
+        const auto* in = reinterpret_cast<const TColour*>(straight.constScanLine(y));
+        auto* out = reinterpret_cast<TColour*>(result.scanLine(y));
+        for (int x = 0; x < straight.width(); ++x)
+            out[x] = ToGameValue(in[x]);
+    }
+    return result;
+}
+
+QImage ToFilePicture(const QImage& gamePicture)
+{
+    const QImage source = gamePicture.format() == QImage::Format_ARGB32_Premultiplied
+                              ? gamePicture
+                              : gamePicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result(source.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const TColour*>(source.constScanLine(y));
+        auto* out = reinterpret_cast<TColour*>(result.scanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            out[x] = ToFileColour(in[x]);
+    }
+    return result;
+}
+
+TPictureResult LoadLevelPicture(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {{}, QStringLiteral("%1: the file does not exist").arg(path)};
+    QImageReader reader(path);
+    return Decode(reader, path);
+}
+
+TPictureResult DecodeLevelPicture(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return Decode(reader, QStringLiteral("picture"));
+}
+
+QString SaveLevelPicture(const QImage& gamePicture, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1: %2").arg(path, file.errorString());
+    QImageWriter writer(&file, "png");
+    if (!writer.write(ToFilePicture(gamePicture))) {
+        file.cancelWriting();
+        return QStringLiteral("%1: %2").arg(path, writer.errorString());
+    }
+    if (!file.commit())
+        return QStringLiteral("%1: %2").arg(path, file.errorString());
+    return {};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Colour.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+// Level pictures: PNG files of straight colour on disk, premultiplied game
+// values in memory. The two conversions are written out here rather than left
+// to the toolkit, because the game compares exact values and the toolkit's own
+// conversions round differently from the level format.
+
+// File colour to game value: each channel the nearest integer of c * a / 255.
+TColour ToGameValue(TColour fileColour);
+
+// Game value to file colour: channel = floor(c * K / 65536) with
+// K = floor(255 * 65536 / a); alpha 0 gives 0x00000000.
+TColour ToFileColour(TColour gameValue);
+
+// The largest picture side accepted from outside. A file that claims more is
+// refused before any pixel memory is allocated.
+constexpr int MaxPictureSide = 4096;
+
+struct TPictureResult {
+    QImage Picture;  // Format_ARGB32_Premultiplied holding game values
+    QString Error;   // empty on success
+    bool Ok() const { return Error.isEmpty(); }
+};
+
+// Decodes a picture of any PNG kind (or any other format the toolkit reads)
+// into game values, without gamma or colour-space conversion.
+TPictureResult LoadLevelPicture(const QString& path);
+TPictureResult DecodeLevelPicture(const QByteArray& bytes);
+
+// Turns any image of straight 8-bit colour into game values.
+QImage ToGamePicture(const QImage& image);
+
+// Turns game values back into straight file colours (Format_ARGB32).
+QImage ToFilePicture(const QImage& gamePicture);
+
+// Writes the picture as an 8-bit RGBA PNG, atomically: a failed save leaves
+// an existing file untouched. Returns an empty string or the reason.
+QString SaveLevelPicture(const QImage& gamePicture, const QString& path);

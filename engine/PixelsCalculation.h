@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Colour.h"
+#include "PointList.h"
+
+#include <cstdint>
+
+// The level scanner and the pixel world. They work on the Stage of the game
+// that is running on this thread (Game()).
+
+// Reads every Stage pixel by the colour code table, column by column: records
+// the switch blocks, spawns the actors, clears their stickers, finds the start.
+void ScanLevel();
+
+// Clears the Stage pixels X..X+W by Y..Y+H, both ends included.
+void ClearStageRect(std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H);
+
+// The only solidity test: true exactly for an opaque Stage pixel. A partly
+// transparent pixel runs its effect as a side effect, so every probe counts.
+bool IsSolid(std::int32_t X, std::int32_t Y);
+
+void TouchSpecialPixel(std::int32_t X, std::int32_t Y);
+
+// Writes the colour into the Stage pixel of every point, first to last,
+// straight into memory; points outside the Stage are skipped.
+void PaintPoints(const TPointList& Points, TColour Color);
+
+// Brings back every switched-off colour.
+void RestoreSwitchBlocks();
