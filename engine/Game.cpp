@@ -45,7 +45,7 @@ TGame::TGame() : Animation(LevelWidth, LevelHeight, QImage::Format_ARGB32_Premul
     Animation.fill(Transparent);
 }
 
-void TGame::StartGame(const QImage& picture)
+void TGame::ComposeAndScan(const QImage& picture)
 {
     TGameScope scope(*this);
     Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
@@ -53,6 +53,12 @@ void TGame::StartGame(const QImage& picture)
     Animation.fill(Transparent);
     Stage.CopyFrom(picture, LevelLeft, LevelTop, LevelWidth, LevelHeight);
     ScanLevel();
+}
+
+void TGame::StartGame(const QImage& picture)
+{
+    TGameScope scope(*this);
+    ComposeAndScan(picture);
     Player = TZumbrel::Create(StartX, StartY);
     DrawFrame();
     // A first frame that already hit, won or left has stopped the frames

@@ -44,6 +44,9 @@ public:
     TGame();
 
     void StartGame(const QImage& picture);
+    // The first half of a start: the picture composed onto a new Stage and
+    // scanned, without the player and its first frame.
+    void ComposeAndScan(const QImage& picture);
     void DrawFrame();
     void LoopTimer();
     void Timer1Timer();

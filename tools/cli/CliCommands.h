@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+
+// The commands of zumbrel-cli; each returns the process exit code.
+int ScanCommand(const QStringList& arguments);
+int RunCommand(const QStringList& arguments, bool verifyOnly);
+
+// Exit code for bad input (unreadable level, script or arguments).
+constexpr int BadInputExit = 2;

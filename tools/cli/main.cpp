@@ -1,0 +1,30 @@
+// zumbrel-cli: the game without a window, for scripts, tests and the solver.
+//
+//   zumbrel-cli scan LEVEL
+//   zumbrel-cli run LEVEL --keys FILE [--frames N] [--trace] [--actors]
+//   zumbrel-cli verify LEVEL --keys FILE [--frames N]
+//
+// LEVEL is a PNG path or builtin:N. See README.md for the output contract.
+#include "CliCommands.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // Pictures and sprites need the GUI library's image support; no window
+    // system is ever asked for.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    if (command == QLatin1String("scan"))
+        return ScanCommand(arguments);
+    if (command == QLatin1String("run"))
+        return RunCommand(arguments, false);
+    if (command == QLatin1String("verify"))
+        return RunCommand(arguments, true);
+    std::fprintf(stderr, "usage: zumbrel-cli scan|run|verify LEVEL ...\n");
+    return BadInputExit;
+}
