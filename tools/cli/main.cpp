@@ -7,16 +7,14 @@
 // LEVEL is a PNG path or builtin:N. See README.md for the output contract.
 #include "CliCommands.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    // Pictures and sprites need the GUI library's image support; no window
-    // system is ever asked for.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Headless: the game runs without drawing, so no window system is needed.
+    QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
     if (command == QLatin1String("scan"))

@@ -1,0 +1,131 @@
+#include "ColourCodes.h"
+#include "PictureCodec.h"
+#include "PlayArea.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// zumbrel-cli run as a separate program, as scripts use it.
+class ZumbrelCli : public ::testing::Test {
+protected:
+    struct TResult {
+        int Exit = -1;
+        QStringList Lines;
+        QString Error;
+    };
+
+    // A level: floor at picture row 400, the start above it on the left, a
+    // pink block and a crown far to the right, a CD out of reach.
+    ZumbrelCli()
+    {
+        QImage picture(LevelWidth, LevelHeight, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(0);
+        Fill(picture, 0, 400, 649, 449, 0xFF202020);
+        Fill(picture, 50, 300, 61, 301, StartCode);
+        Fill(picture, 300, 390, 310, 399, PinkStage);
+        Fill(picture, 600, 340, 620, 399, CrownCode);
+        Fill(picture, 400, 10, 401, 11, Image4Code);
+        LevelPath = Dir.filePath("level.png");
+        EXPECT_EQ(SaveLevelPicture(picture, LevelPath), QString());
+    }
+
+    static void Fill(QImage& image, int x0, int y0, int x1, int y1, TColour colour)
+    {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                reinterpret_cast<TColour*>(image.scanLine(y))[x] = colour;
+    }
+
+    QString Keys(const char* text)
+    {
+        const QString path = Dir.filePath(QStringLiteral("keys%1.txt").arg(++KeyFiles));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        return path;
+    }
+
+    TResult Cli(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(ZUMBREL_CLI, arguments);
+        process.waitForFinished(60000);
+        TResult result;
+        result.Exit = process.exitCode();
+        result.Lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        result.Error = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    QTemporaryDir Dir;
+    QString LevelPath;
+    int KeyFiles = 0;
+};
+
+TEST_F(ZumbrelCli, ScanListsStartPointsAndActors)
+{
+    const TResult r = Cli({"scan", LevelPath});
+    EXPECT_EQ(r.Exit, 0);
+    EXPECT_EQ(r.Lines, (QStringList{"start 82 298", "points green=0 yellow=0 gray=0 pink=110 blue=0",
+                                    "actor TCD 422 52"}));
+}
+
+TEST_F(ZumbrelCli, TraceShowsEveryFrameInTheContractFormat)
+{
+    const TResult r = Cli({"run", LevelPath, "--keys", Keys("- 2\n"), "--frames", "3", "--trace"});
+    EXPECT_EQ(r.Exit, 1);
+    ASSERT_EQ(r.Lines.size(), 4);
+    EXPECT_EQ(r.Lines[0].toStdString(), "frame=1 x=82 y=298.899999999999999994 xs=0 ys=0.899999999999999999978 wp=3 mwp=4 "
+                          "jump=0 hit=0 dir=0 on=11111 state=running");
+    EXPECT_TRUE(r.Lines[2].startsWith("frame=3 x=82 y=303.399999999999999994 xs=0 ys=2.69999999999999999983 wp=1 ")) << r.Lines[2].toStdString();
+    EXPECT_EQ(r.Lines[3], "result timeout frame=3");
+}
+
+TEST_F(ZumbrelCli, WalkingRightReachesTheCrown)
+{
+    const TResult r = Cli({"run", LevelPath, "--keys", Keys("# walk\nR 400\n"), "--trace"});
+    EXPECT_EQ(r.Exit, 0);
+    ASSERT_GE(r.Lines.size(), 2);
+    EXPECT_TRUE(r.Lines.last().startsWith("result won frame="));
+    EXPECT_TRUE(r.Lines[r.Lines.size() - 2].endsWith("state=won"));
+    const TResult verify = Cli({"verify", LevelPath, "--keys", Keys("R 400\n")});
+    EXPECT_EQ(verify.Exit, 0);
+    EXPECT_EQ(verify.Lines, QStringList{r.Lines.last()});
+}
+
+TEST_F(ZumbrelCli, EscapeLeavesAndLeavingWinsOverWinning)
+{
+    TResult r = Cli({"run", LevelPath, "--keys", Keys("- 5\nE\n"), "--trace"});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(r.Lines.last(), "result left frame=6");
+    EXPECT_TRUE(r.Lines[5].endsWith("state=left"));
+}
+
+TEST_F(ZumbrelCli, ActorsAreTracedAfterEachFrame)
+{
+    const TResult r = Cli({"run", LevelPath, "--keys", Keys("-\n"), "--frames", "2", "--actors"});
+    ASSERT_EQ(r.Lines.size(), 3);
+    EXPECT_TRUE(r.Lines[0].startsWith("actor frame=1 class=TCD i=0 x=422.314"));
+    EXPECT_TRUE(r.Lines[1].startsWith("actor frame=2 class=TCD i=0 x="));
+}
+
+TEST_F(ZumbrelCli, BadInputExitsWithOneLineError)
+{
+    const QString keys = Keys("R\n");
+    for (const QStringList& arguments :
+         {QStringList{"scan", Dir.filePath("missing.png")}, QStringList{"run", LevelPath, "--keys", Keys("R Q\n")},
+          QStringList{"run", "builtin:61", "--keys", keys}, QStringList{"run", LevelPath},
+          QStringList{"verify", LevelPath, "--keys", keys, "--trace"}, QStringList{"frobnicate"}}) {
+        const TResult r = Cli(arguments);
+        EXPECT_EQ(r.Exit, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(r.Error.count('\n'), 1) << r.Error.toStdString();
+        EXPECT_TRUE(r.Lines.isEmpty());
+    }
+}
+
+}  // namespace
