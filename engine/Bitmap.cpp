@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+void TBitmap::Fill(TColour colour)
+{
+    TColour* pixels = Data();
+    std::fill(pixels, pixels + std::size_t(FWidth) * FHeight, colour);
+}
+
 void TBitmap::CopyFrom(const QImage& gamePicture, int left, int top, int w, int h)
 {
     const QImage source = gamePicture.format() == QImage::Format_ARGB32_Premultiplied

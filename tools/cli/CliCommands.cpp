@@ -2,9 +2,11 @@
 
 #include "Game.h"
 #include "LevelArgument.h"
+#include "LevelSolver.h"
 #include "ScriptedPlay.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
@@ -179,4 +181,46 @@ int RunCommand(const QStringList& arguments, bool verifyOnly)
         });
     std::printf("result %s frame=%lld\n", ResultName(outcome.Result), static_cast<long long>(outcome.Frame));
     return outcome.Result == TPlayResult::Won ? 0 : 1;
+}
+
+int SolveCommand(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return Fail(QStringLiteral("usage: zumbrel-cli solve LEVEL [--max-frames N] [--min-hold H] [--out FILE]"));
+    TSolverOptions options;
+    QString outPath;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& word = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        bool ok = hasValue;
+        if (word == QLatin1String("--max-frames") && hasValue)
+            options.MaxFrames = arguments[++i].toLongLong(&ok);
+        else if (word == QLatin1String("--min-hold") && hasValue)
+            options.MinHold = arguments[++i].toInt(&ok);
+        else if (word == QLatin1String("--out") && hasValue)
+            outPath = arguments[++i];
+        else
+            return Fail(QStringLiteral("unexpected argument \"%1\"").arg(word));
+        if (!ok || options.MaxFrames < 1 || options.MinHold < 1)
+            return Fail(QStringLiteral("%1 needs a positive number").arg(word));
+    }
+    const TPictureResult level = LoadLevelArgument(arguments[0]);
+    if (!level.Ok())
+        return Fail(level.Error);
+
+    const TSolverResult result = SolveLevel(level.Picture, options);
+    if (!result.Solved) {
+        std::fprintf(stderr, "unsolved\n");
+        return 1;
+    }
+    const QByteArray script = result.Script.ToText().toUtf8();
+    if (outPath.isEmpty()) {
+        std::fwrite(script.constData(), 1, std::size_t(script.size()), stdout);
+    } else {
+        QSaveFile file(outPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size() || !file.commit())
+            return Fail(QStringLiteral("%1: %2").arg(outPath, file.errorString()));
+    }
+    std::fprintf(stderr, "solved frames=%lld\n", static_cast<long long>(result.WinFrame));
+    return 0;
 }

@@ -3,6 +3,7 @@
 //   zumbrel-cli scan LEVEL
 //   zumbrel-cli run LEVEL --keys FILE [--frames N] [--trace] [--actors]
 //   zumbrel-cli verify LEVEL --keys FILE [--frames N]
+//   zumbrel-cli solve LEVEL [--max-frames N] [--min-hold H] [--out FILE]
 //
 // LEVEL is a PNG path or builtin:N. See README.md for the output contract.
 #include "CliCommands.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
         return RunCommand(arguments, false);
     if (command == QLatin1String("verify"))
         return RunCommand(arguments, true);
-    std::fprintf(stderr, "usage: zumbrel-cli scan|run|verify LEVEL ...\n");
+    if (command == QLatin1String("solve"))
+        return SolveCommand(arguments);
+    std::fprintf(stderr, "usage: zumbrel-cli scan|run|verify|solve LEVEL ...\n");
     return BadInputExit;
 }
