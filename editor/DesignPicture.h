@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Colour.h"
+
+#include <QImage>
+#include <QPointF>
+
+// The level being designed: a picture of game values (650 x 450 unless a
+// larger or smaller file was opened) and the operations that paint, erase
+// and stamp it. No widgets: the editor window and the level builder tool
+// both make their pictures through these, so built-in levels are exactly
+// what the editor would make.
+class TDesignPicture {
+public:
+    // Brush geometry: a dot at the mouse-down, segments at each move.
+    static constexpr float DotWidth = 10.7f;
+    static constexpr float BigDotWidth = 14.0f;
+    static constexpr float SegmentWidth = 8.6f;
+    // The eraser clears squares from 5 left of and above a point to 5 right
+    // of and below it.
+    static constexpr int EraserReach = 5;
+
+    TDesignPicture();
+
+    // A dot of the given width centred on the point (a zero-length stroke
+    // with round caps), and a segment of the brush's segment width.
+    void Dot(QPointF centre, float width, TColour colour);
+    void Segment(QPointF from, QPointF to, TColour colour);
+
+    // Clears columns X..X+W and rows Y..Y+H, both ends included.
+    void EraseDesignRect(int X, int Y, int W, int H);
+    // Clears eraser squares along the segment, one per pixel step.
+    void EraseAlongLine(QPointF A, QPointF B);
+
+    // Draws the sticker (game values) with its top-left at a real position:
+    // bilinear resampling, source-over of premultiplied colour.
+    void Stamp(const QImage& sticker, QPointF topLeft);
+
+    void Clear();
+    void DrawInstructions();
+    void Replace(const QImage& gamePicture);
+
+    const QImage& Picture() const { return FPicture; }
+
+private:
+    void Stroke(QPointF from, QPointF to, float width, TColour colour);
+
+    QImage FPicture;
+};
