@@ -1,0 +1,127 @@
+// zumbrel-bench: the cost of a frame, a scan, a switch and the search, on
+// real built-in levels. Run build/zumbrel-bench (add --benchmark_format=json
+// for machine-readable output).
+#include "BenchLevels.h"
+#include "Game.h"
+#include "LevelSolver.h"
+#include "PixelsCalculation.h"
+#include "ScriptedPlay.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Walks right and jumps now and then, so the player's probes meet real
+// ground, walls and zones rather than standing still.
+TFrameKeys BusyKeys(std::int64_t frame)
+{
+    return {.Right = (frame / 64) % 2 == 0, .Left = (frame / 64) % 2 == 1, .Jump = frame % 40 < 4};
+}
+
+void RestartIfEnded(TGame& game, const QImage& picture)
+{
+    if (game.RestartLevelEnabled)
+        game.RestartLevelTimer();
+    if (!game.LoopEnabled)
+        game.StartGame(picture);
+}
+
+void RunFrames(benchmark::State& state, bool drawing)
+{
+    const TBenchLevel level = MostActorsLevel();
+    if (!level.Number) {
+        state.SkipWithError("no built-in levels");
+        return;
+    }
+    TGame game;
+    game.DrawingEnabled = drawing;
+    game.StartGame(level.Picture);
+    std::int64_t frame = 0;
+    for (auto _ : state) {
+        ApplyKeys(game.Keyboard, BusyKeys(++frame));
+        game.LoopTimer();
+        RestartIfEnded(game, level.Picture);
+    }
+    state.SetLabel(QStringLiteral("level %1").arg(level.Number).toStdString());
+}
+
+void BM_SimStep(benchmark::State& state) { RunFrames(state, false); }
+void BM_DrawFrame(benchmark::State& state) { RunFrames(state, true); }
+
+void BM_ScanLevel(benchmark::State& state)
+{
+    const TBenchLevel level = MostSwitchPointsLevel();
+    if (!level.Number) {
+        state.SkipWithError("no built-in levels");
+        return;
+    }
+    TGame game;
+    game.DrawingEnabled = false;
+    for (auto _ : state)
+        game.ComposeAndScan(level.Picture);
+    state.SetLabel(QStringLiteral("level %1").arg(level.Number).toStdString());
+}
+
+void BM_PaintPoints(benchmark::State& state)
+{
+    const TBenchLevel level = MostSwitchPointsLevel();
+    if (!level.Number) {
+        state.SkipWithError("no built-in levels");
+        return;
+    }
+    TGame game;
+    game.DrawingEnabled = false;
+    game.ComposeAndScan(level.Picture);
+    TGameScope scope(game);
+    // The largest colour list, switched off and on again.
+    const TPointList* largest = &game.GreenPoints;
+    for (const TPointList* list : {&game.YellowPoints, &game.GrayPoints, &game.PinkPoints, &game.BluePoints})
+        if (list->size() > largest->size())
+            largest = list;
+    const TColour colour = game.Stage.Pixel((*largest)[0].X, (*largest)[0].Y);
+    for (auto _ : state) {
+        PaintPoints(*largest, Transparent);
+        PaintPoints(*largest, colour);
+    }
+    state.counters["points"] = double(largest->size());
+}
+
+void BM_Solve(benchmark::State& state)
+{
+    const TBenchLevel level = MidSizedLevel();
+    if (!level.Number) {
+        state.SkipWithError("no built-in levels");
+        return;
+    }
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        TSolverOptions options;
+        options.MaxFrames = 300'000;
+        const TSolverResult result = SolveLevel(level.Picture, options);
+        frames += result.FramesSimulated;
+    }
+    state.counters["frames_per_second"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+    state.SetLabel(QStringLiteral("level %1").arg(level.Number).toStdString());
+}
+
+}  // namespace
+
+BENCHMARK(BM_SimStep);
+BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintPoints)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Solve)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+struct TLevelThumbnail {
+    int Number = 0;
+    QString Name;
+    QImage Picture;  // game values
+};
+
+// All levels as small pictures on white with their numbers and names.
+QImage LevelContactSheet(const std::vector<TLevelThumbnail>& levels);
