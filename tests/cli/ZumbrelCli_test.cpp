@@ -62,6 +62,18 @@ protected:
         return result;
     }
 
+    // The level file cut short in the middle of its pixel data.
+    QString Damaged()
+    {
+        QFile level(LevelPath);
+        level.open(QIODevice::ReadOnly);
+        const QString path = Dir.filePath("damaged.png");
+        QFile damaged(path);
+        damaged.open(QIODevice::WriteOnly);
+        damaged.write(level.readAll().left(120));
+        return path;
+    }
+
     QTemporaryDir Dir;
     QString LevelPath;
     int KeyFiles = 0;
@@ -118,7 +130,7 @@ TEST_F(ZumbrelCli, BadInputExitsWithOneLineError)
 {
     const QString keys = Keys("R\n");
     for (const QStringList& arguments :
-         {QStringList{"scan", Dir.filePath("missing.png")}, QStringList{"run", LevelPath, "--keys", Keys("R Q\n")},
+         {QStringList{"scan", Dir.filePath("missing.png")}, QStringList{"scan", Damaged()}, QStringList{"run", LevelPath, "--keys", Keys("R Q\n")},
           QStringList{"run", "builtin:61", "--keys", keys}, QStringList{"run", LevelPath},
           QStringList{"verify", LevelPath, "--keys", keys, "--trace"}, QStringList{"frobnicate"}}) {
         const TResult r = Cli(arguments);
