@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-open-sans
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
