@@ -1,0 +1,415 @@
+#include "ZumbrelMainUnit.h"
+
+#include "DesignCanvas.h"
+#include "LayerView.h"
+#include "LevelTiles.h"
+#include "LinkLabel.h"
+#include "PictureCodec.h"
+#include "PictureView.h"
+#include "PlayArea.h"
+#include "ProgressText.h"
+#include "Rectangle.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+
+namespace {
+
+const QString WindowTitle = QStringLiteral("Zumbrel");
+const QString IconPicture = QStringLiteral(":/art/Icon.png");
+const QString LogoPicture = QStringLiteral(":/art/ZumbrelLogo.png");
+const QString CreditPicture = QStringLiteral(":/art/CreditImage.png");
+
+// The level grid inside Levels: 10 tiles a row, 5 pixels apart.
+constexpr int TilesPerRow = 10;
+constexpr int TileSize = 45;
+constexpr int TileStep = 50;
+constexpr int TileLeft = 77;
+constexpr int TileTop = 130;
+
+// The sticker preview is drawn faded, as a disabled control.
+constexpr qreal ActorCursorOpacity = 0.8;
+
+constexpr int CreditTimeMs = 1700;
+// The game's frame rate is kept by the frame pacer; the loop timer only has
+// to tick well within one frame period (15.625 ms).
+constexpr int LoopTickMs = 4;
+constexpr int FrameWatchMs = 500;
+constexpr int JoltUndoMs = 1;
+constexpr int RestartDelayMs = 300;
+constexpr int WinStepMs = 50;
+
+QImage ArtPicture(const QString& path)
+{
+    // Art that is not built in yet simply shows nothing.
+    return QImage(path);
+}
+
+void KeepRunning(QTimer* timer, bool enabled)
+{
+    if (enabled && !timer->isActive())
+        timer->start();
+    else if (!enabled && timer->isActive())
+        timer->stop();
+}
+
+}  // namespace
+
+TZumbrelForm::TZumbrelForm(const TProgressFile& progressFile, const QString& progressText, QWidget* parent)
+    : QWidget(parent), ProgressText(progressText), FProgressFile(progressFile)
+{
+    FElapsed.start();
+    Clock = [this] { return FElapsed.nsecsElapsed(); };
+    ShowError = [this](const QString& message) { QMessageBox::critical(this, WindowTitle, message); };
+    Game.Host = this;
+
+    SetUpWindow();
+    CreatePlayLayers();
+    CreateLevelSelect();
+    CreateEditor();
+    CreateCreditSplash();
+    CreateTimers();
+    FormCreate();
+}
+
+void TZumbrelForm::SetUpWindow()
+{
+    setWindowTitle(WindowTitle);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    if (QFile::exists(IconPicture))
+        setWindowIcon(QIcon(IconPicture));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    setAutoFillBackground(true);
+    // The window itself takes the keys: no control on it wants the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+}
+
+void TZumbrelForm::CreatePlayLayers()
+{
+    const QRect levelRect(LevelLeft, LevelTop, LevelWidth, LevelHeight);
+    Stage = new TLayerView(levelRect, [this] { return Game.Stage.Image(); }, this);
+    Animation = new TLayerView(levelRect, [this] { return Game.Animation; }, this);
+    Stage->hide();
+    Animation->hide();
+}
+
+void TZumbrelForm::CreateLevelSelect()
+{
+    Levels = new TRectangle(QRect(24, 24, 650, 450), Qt::white, QPen(Qt::white), this);
+    OpenLevelLink = new TLinkLabel(QStringLiteral("Open Level"), 176, 8, Levels);
+    CreateLevelLink = new TLinkLabel(QStringLiteral("Design Level"), 72, 8, Levels);
+    ZumbrelLogo = new TPictureView(QRect(72, 40, 505, 89), Levels);
+    ZumbrelLogo->SetPicture(ArtPicture(LogoPicture));
+    ZumbrelLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ResetLink = new TLinkLabel(QStringLiteral("Reset"), 272, 8, Levels);
+
+    connect(CreateLevelLink, &TLinkLabel::clicked, this, &TZumbrelForm::CreateLevelLinkClick);
+    connect(ResetLink, &TLinkLabel::clicked, this, &TZumbrelForm::ResetLinkClick);
+}
+
+void TZumbrelForm::CreateEditor()
+{
+    LevelDesign = new TDesignCanvas(QRect(LevelLeft, LevelTop, LevelWidth, LevelHeight), this);
+    LevelDesign->hide();
+
+    ActorCursor = new TPictureView(QRect(592, 392, 49, 49), LevelDesign);
+    ActorCursor->SetOpacity(ActorCursorOpacity);
+    ActorCursor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ActorLink = LevelDesign->AddLink(QStringLiteral("Actors"), 0, -32);
+    PlayLink = LevelDesign->AddLink(QStringLiteral("Play"), 56, -32);
+    OpenLink = LevelDesign->AddLink(QStringLiteral("Open"), 144, -32);
+    SaveLink = LevelDesign->AddLink(QStringLiteral("Save"), 200, -33);
+    SaveLink->resize(40, TLinkLabel::Height);
+    BackLink = LevelDesign->AddLink(QStringLiteral("Back"), 344, -32);
+    Bound = new TRectangle(QRect(0, 0, 649, 449), Qt::NoBrush, QPen(Qt::black, 1, Qt::DashDotLine), LevelDesign);
+    Bound->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* panel = new QFrame(LevelDesign);
+    panel->setGeometry(0, 0, 225, 433);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    panel->hide();
+    ActorsPanel = panel;
+    ClearLink = LevelDesign->AddLink(QStringLiteral("Clear"), 96, -32);
+    Instructions = LevelDesign->AddLink(QStringLiteral("Instructions"), 248, -32);
+
+    connect(BackLink, &TLinkLabel::clicked, this, &TZumbrelForm::BackLinkClick);
+}
+
+void TZumbrelForm::CreateCreditSplash()
+{
+    CreditImage = new TPictureView(QRect(56, 8, 600, 500), this);
+    CreditImage->SetPicture(ArtPicture(CreditPicture));
+}
+
+void TZumbrelForm::CreateTimers()
+{
+    CreditTimer = CreateTimer(CreditTimeMs, &TZumbrelForm::CreditTimerTimer);
+    Timer2 = CreateTimer(JoltUndoMs, &TZumbrelForm::Timer2Timer);
+    Loop = CreateTimer(LoopTickMs, &TZumbrelForm::LoopTimer);
+    Loop->setTimerType(Qt::PreciseTimer);
+    Timer1 = CreateTimer(FrameWatchMs, &TZumbrelForm::Timer1Timer);
+    RestartLevel = CreateTimer(RestartDelayMs, &TZumbrelForm::RestartLevelTimer);
+    Win = CreateTimer(WinStepMs, &TZumbrelForm::WinTimer);
+    CreditTimer->start();
+    SyncTimers();
+}
+
+QTimer* TZumbrelForm::CreateTimer(int intervalMs, void (TZumbrelForm::*handler)())
+{
+    auto* timer = new QTimer(this);
+    timer->setInterval(intervalMs);
+    connect(timer, &QTimer::timeout, this, handler);
+    return timer;
+}
+
+void TZumbrelForm::FormCreate()
+{
+    QImage design(LevelWidth, LevelHeight, QImage::Format_ARGB32_Premultiplied);
+    design.fill(Qt::transparent);
+    LevelDesign->SetPicture(design);
+    BuildLevelTiles();
+}
+
+void TZumbrelForm::BuildLevelTiles()
+{
+    for (int index = 0; index < BuiltInLevelCount; ++index) {
+        const int number = index + 1;
+        const QRect place(TileLeft + TileStep * (index % TilesPerRow), TileTop + TileStep * (index / TilesPerRow),
+                          TileSize, TileSize);
+        auto* tile = new TPictureView(place, Levels);
+        tile->setObjectName(QStringLiteral("Level%1").arg(number));
+        tile->setCursor(Qt::PointingHandCursor);
+        tile->SetPicture(IsLevelFinished(ProgressText, number) ? FinishedTilePicture()
+                                                               : UnfinishedTilePicture(number));
+        connect(tile, &TPictureView::clicked, this, [this, tile] { LevelClick(tile); });
+        LevelTiles[index] = tile;
+    }
+}
+
+void TZumbrelForm::CreditTimerTimer()
+{
+    CreditImage->hide();
+    CreditTimer->stop();
+}
+
+void TZumbrelForm::CreateLevelLinkClick()
+{
+    LevelDesign->show();
+    Levels->hide();
+}
+
+void TZumbrelForm::BackLinkClick()
+{
+    ShowLevelSelect();
+    Game.LoopEnabled = false;
+    SyncTimers();
+}
+
+void TZumbrelForm::ResetLinkClick()
+{
+    for (int index = 0; index < BuiltInLevelCount; ++index)
+        LevelTiles[index]->SetPicture(UnfinishedTilePicture(index + 1));
+    ProgressText = FreshProgressText();
+}
+
+void TZumbrelForm::LevelClick(TPictureView* tile)
+{
+    const QString levelName = tile->objectName();
+    // The pictures are named in capitals, and resource names are
+    // case-sensitive.
+    QFile file(BuiltInLevelFolder + u'/' + levelName.toUpper());
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString reason = file.exists() ? file.errorString() : QStringLiteral("its picture is missing");
+        ShowError(QStringLiteral("Cannot open level %1: %2.").arg(levelName, reason));
+        return;
+    }
+    const TPictureResult level = DecodeLevelPicture(file.readAll());
+    if (!level.Ok()) {
+        ShowError(QStringLiteral("Cannot open level %1: %2").arg(levelName, level.Error));
+        return;
+    }
+    Game.CurrentLevelName = levelName;
+    StartGame(level.Picture);
+}
+
+void TZumbrelForm::StartGame(const QImage& picture)
+{
+    Game.StartGame(picture);
+    Stage->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
+    Animation->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
+    // A first frame that already left the game has shown the next screen.
+    if (!Game.FrameLeft)
+        ShowGame();
+    ReflectGame();
+}
+
+void TZumbrelForm::ShowGame()
+{
+    Stage->show();
+    Animation->show();
+    LevelDesign->hide();
+    Levels->hide();
+    setFocus();
+}
+
+// Most ticks fall between two frames and have nothing to do.
+void TZumbrelForm::LoopTimer()
+{
+    const int due = FPacer.FramesDue(Clock());
+    if (due == 0)
+        return;
+    // The game may stop its frames in the middle of a catch-up.
+    for (int frame = 0; frame < due && Game.LoopEnabled; ++frame)
+        Game.LoopTimer();
+    ReflectGame();
+}
+
+void TZumbrelForm::Timer1Timer()
+{
+    Game.Timer1Timer();
+    ReflectGame();
+}
+
+void TZumbrelForm::Timer2Timer()
+{
+    Game.Timer2Timer();
+    ReflectGame();
+}
+
+void TZumbrelForm::RestartLevelTimer()
+{
+    Game.RestartLevelTimer();
+    ReflectGame();
+}
+
+void TZumbrelForm::WinTimer()
+{
+    Game.WinTimer();
+    ReflectGame();
+}
+
+// After every call into the game: its timer flags, jolt and pictures are
+// carried over to the window.
+void TZumbrelForm::ReflectGame()
+{
+    SyncTimers();
+    Stage->SetRotation(Game.RotationAngle);
+    Animation->SetRotation(Game.RotationAngle);
+    Stage->update();
+    Animation->update();
+}
+
+void TZumbrelForm::SyncTimers()
+{
+    if (Game.LoopEnabled && !Loop->isActive())
+        FPacer.Start(Clock());
+    KeepRunning(Loop, Game.LoopEnabled);
+    KeepRunning(Timer1, Game.Timer1Enabled);
+    KeepRunning(Timer2, Game.Timer2Enabled);
+    KeepRunning(RestartLevel, Game.RestartLevelEnabled);
+    KeepRunning(Win, Game.WinEnabled);
+}
+
+void TZumbrelForm::ShowLevelSelect()
+{
+    ActorsPanel->hide();
+    Stage->hide();
+    Animation->hide();
+    LevelDesign->hide();
+    Levels->show();
+}
+
+void TZumbrelForm::ShowEditor()
+{
+    Animation->hide();
+    LevelDesign->show();
+    Stage->hide();
+    LevelDesign->update();
+}
+
+void TZumbrelForm::MarkLevelFinished(const QString& levelName, int levelNumber)
+{
+    for (TPictureView* tile : LevelTiles)
+        if (tile->objectName() == levelName)
+            tile->SetPicture(FinishedTilePicture());
+    MarkLevelFinishedIn(ProgressText, levelNumber);
+}
+
+void TZumbrelForm::closeEvent(QCloseEvent* event)
+{
+    FormClose(event);
+}
+
+// A failed save keeps the window open, so closing it again tries again and
+// the progress is not lost silently.
+void TZumbrelForm::FormClose(QCloseEvent* event)
+{
+    const QString error = FProgressFile.Save(ProgressText);
+    if (error.isEmpty()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    ShowError(error);
+}
+
+int TZumbrelForm::VirtualKeyOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Right: return VkRight;
+    case Qt::Key_Left: return VkLeft;
+    case Qt::Key_Space: return VkSpace;
+    case Qt::Key_Escape: return VkEscape;
+    case Qt::Key_Shift: return VkShift;
+    default: return 0;
+    }
+}
+
+// The game reads keys as held states; the repeats a held key generates
+// would only make it flicker.
+void TZumbrelForm::keyPressEvent(QKeyEvent* event)
+{
+    const int virtualKey = VirtualKeyOf(event->key());
+    if (virtualKey == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        Game.Keyboard.Press(virtualKey);
+}
+
+void TZumbrelForm::keyReleaseEvent(QKeyEvent* event)
+{
+    const int virtualKey = VirtualKeyOf(event->key());
+    if (virtualKey == 0) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        Game.Keyboard.Release(virtualKey);
+}
+
+// Keys released while another window has the focus never reach this one;
+// forgetting them all keeps the Zumbrel from walking on by itself.
+void TZumbrelForm::focusOutEvent(QFocusEvent* event)
+{
+    Game.Keyboard.Clear();
+    QWidget::focusOutEvent(event);
+}
+
+void TZumbrelForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        Game.Keyboard.Clear();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "BuiltInLevels.h"
+#include "FramePacer.h"
+#include "Game.h"
+#include "ProgressFile.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QTimer;
+class TDesignCanvas;
+class TLayerView;
+class TLinkLabel;
+class TPictureView;
+class TRectangle;
+
+// The game's one window. It shows one of four screens by showing and hiding
+// a few large controls: the credits splash over the level grid for the first
+// moments, the level grid, the editor, and the two layers of a running game.
+// It owns the game and drives it with its timers, feeds it the keyboard, and
+// keeps the progress that is written back when the window closes.
+//
+// The controls are public so that the editor, which adds its behaviour to the
+// editor screen, can reach them.
+class TZumbrelForm : public QWidget, public TGameHost {
+    Q_OBJECT
+
+public:
+    static constexpr int ClientWidth = 708;
+    static constexpr int ClientHeight = 522;
+
+    // The progress has been read from the file already, so a broken file ends
+    // the program before any window exists.
+    TZumbrelForm(const TProgressFile& progressFile, const QString& progressText, QWidget* parent = nullptr);
+
+    // Controls, back to front.
+    TLayerView* Stage;
+    TLayerView* Animation;
+    TRectangle* Levels;
+    TLinkLabel* OpenLevelLink;
+    TLinkLabel* CreateLevelLink;
+    TPictureView* ZumbrelLogo;
+    TLinkLabel* ResetLink;
+    std::array<TPictureView*, BuiltInLevelCount> LevelTiles{};  // Level1..Level60
+    TDesignCanvas* LevelDesign;
+    TPictureView* ActorCursor;
+    TLinkLabel* ActorLink;
+    TLinkLabel* PlayLink;
+    TLinkLabel* OpenLink;
+    TLinkLabel* SaveLink;
+    TLinkLabel* BackLink;
+    TRectangle* Bound;
+    QWidget* ActorsPanel;
+    TLinkLabel* ClearLink;
+    TLinkLabel* Instructions;
+    TPictureView* CreditImage;
+
+    QTimer* CreditTimer;
+    QTimer* Timer2;
+    QTimer* Loop;
+    QTimer* Timer1;
+    QTimer* RestartLevel;
+    QTimer* Win;
+
+    TGame Game;
+    QString ProgressText;
+
+    // Where the built-in level pictures LEVEL1..LEVEL60 are found.
+    QString BuiltInLevelFolder = QStringLiteral(":/levels");
+
+    // The monotonic clock, in nanoseconds, that paces the frames.
+    std::function<std::int64_t()> Clock;
+
+    // Shows an error to the user; a message box unless replaced.
+    std::function<void(const QString&)> ShowError;
+
+    void FormCreate();
+    void CreditTimerTimer();
+    void CreateLevelLinkClick();
+    void BackLinkClick();
+    void ResetLinkClick();
+    void LevelClick(TPictureView* tile);
+
+    // Starts a game of the picture whose top-left 650 x 450 pixels are the
+    // level, and shows it.
+    void StartGame(const QImage& picture);
+
+    // The timers' handlers: each hands its tick to the game.
+    void LoopTimer();
+    void Timer1Timer();
+    void Timer2Timer();
+    void RestartLevelTimer();
+    void WinTimer();
+
+    // How a game's end reaches the window.
+    void ShowLevelSelect() override;
+    void ShowEditor() override;
+    void MarkLevelFinished(const QString& levelName, int levelNumber) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void SetUpWindow();
+    void CreatePlayLayers();
+    void CreateLevelSelect();
+    void CreateEditor();
+    void CreateCreditSplash();
+    void CreateTimers();
+    QTimer* CreateTimer(int intervalMs, void (TZumbrelForm::*handler)());
+    void BuildLevelTiles();
+    void FormClose(QCloseEvent* event);
+
+    void ShowGame();
+    void ReflectGame();
+    void SyncTimers();
+    static int VirtualKeyOf(int qtKey);
+
+    TProgressFile FProgressFile;
+    TFramePacer FPacer;
+    QElapsedTimer FElapsed;
+};

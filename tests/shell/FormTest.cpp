@@ -1,0 +1,78 @@
+#include "FormTest.h"
+
+#include "DesignCanvas.h"
+#include "LayerView.h"
+#include "LinkLabel.h"
+#include "PictureView.h"
+#include "Rectangle.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QTest>
+
+void TFormTest::SetUp()
+{
+    qputenv("XDG_DATA_HOME", DataHome.path().toLocal8Bit());
+}
+
+void TFormTest::TearDown()
+{
+    Form.reset();
+    qunsetenv("XDG_DATA_HOME");
+}
+
+QString TFormTest::ProgressPath() const
+{
+    return TProgressFile::DefaultPath();
+}
+
+TZumbrelForm& TFormTest::OpenForm(const QByteArray& progressLine)
+{
+    QDir().mkpath(DataHome.filePath(QStringLiteral("Zumbrel")));
+    WriteBytes(ProgressPath(), progressLine + "\r\n");
+    const TProgressFile file(ProgressPath());
+    const TProgressFile::TLoadResult loaded = file.Load();
+    EXPECT_TRUE(loaded.Ok()) << loaded.Error.toStdString();
+    Form = std::make_unique<TZumbrelForm>(file, loaded.ProgressText);
+    Form->ShowError = [this](const QString& message) { Errors << message; };
+    Form->Clock = [this] { return Now; };
+    Form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    return *Form;
+}
+
+void TFormTest::Click(QWidget* control)
+{
+    ClickAt(control->mapTo(Form.get(), control->rect().center()));
+}
+
+void TFormTest::ClickAt(QPoint windowPoint)
+{
+    QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, windowPoint);
+}
+
+void TFormTest::RunFrames(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        Now += FrameNs;
+        Form->LoopTimer();
+    }
+}
+
+QStringList TFormTest::VisibleScreens() const
+{
+    const std::pair<const char*, QWidget*> screens[] = {
+        {"Stage", Form->Stage},
+        {"Animation", Form->Animation},
+        {"Levels", Form->Levels},
+        {"LevelDesign", Form->LevelDesign},
+        {"BackLink", Form->BackLink},
+        {"ActorsPanel", Form->ActorsPanel},
+        {"CreditImage", Form->CreditImage},
+    };
+    QStringList visible;
+    for (const auto& [name, control] : screens)
+        if (control->isVisible())
+            visible << QLatin1String(name);
+    return visible;
+}

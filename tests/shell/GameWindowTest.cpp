@@ -1,0 +1,136 @@
+#include "FormTest.h"
+
+#include "ColourCodes.h"
+#include "LayerView.h"
+#include "LinkLabel.h"
+#include "PictureCodec.h"
+#include "PictureView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr QRgb Ground = 0xFF000000;
+constexpr int FloorTop = 300;
+const QStringList PlayScreen{"Stage", "Animation"};
+
+// A level of one floor across the picture with the start above it.
+QImage FloorLevel()
+{
+    QImage picture(650, 450, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    for (int y = FloorTop; y < FloorTop + 20; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, Ground);
+    picture.setPixel(100, FloorTop - 20, StartCode);
+    return picture;
+}
+
+// A window whose built-in level 7 is the floor level.
+class GameWindow : public TFormTest {
+protected:
+    TZumbrelForm& OpenWithFloorLevel()
+    {
+        EXPECT_EQ(SaveLevelPicture(FloorLevel(), Levels.filePath(QStringLiteral("LEVEL7"))), QString());
+        TZumbrelForm& form = OpenForm();
+        form.BuiltInLevelFolder = Levels.path();
+        form.CreditTimerTimer();
+        return form;
+    }
+
+    // Through the window, to whatever has the keyboard focus.
+    void Press(Qt::Key key) { QTest::keyPress(Form->windowHandle(), key); }
+    void Release(Qt::Key key) { QTest::keyRelease(Form->windowHandle(), key); }
+
+    // What a held key sends between its repeats.
+    void RepeatRelease(Qt::Key key)
+    {
+        QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Form.get(), &event);
+    }
+
+    QTemporaryDir Levels;
+};
+
+}  // namespace
+
+TEST_F(GameWindow, BuiltInLevelPlaysWithHeldKeysAndEscapeReturnsToTheGrid)
+{
+    TZumbrelForm& form = OpenWithFloorLevel();
+    Click(form.LevelTiles[6]);
+    ASSERT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    EXPECT_EQ(VisibleScreens(), PlayScreen);
+    EXPECT_EQ(form.Game.CurrentLevelName, QStringLiteral("Level7"));
+    EXPECT_EQ(form.Stage->geometry(), QRect(0, 0, 724, 561));
+    EXPECT_EQ(form.Animation->geometry(), QRect(0, 0, 724, 561));
+    EXPECT_EQ(form.Game.Stage.Pixel(32 + 5, 42 + FloorTop), Ground) << "the level sits at (32, 42)";
+    EXPECT_TRUE(form.Loop->isActive());
+
+    RunFrames(64);
+    const auto standing = form.Game.Player.X;
+    Press(Qt::Key_Right);
+    RunFrames(32);
+    EXPECT_GT(form.Game.Player.X, standing + 10) << "the held key walks the Zumbrel";
+    RepeatRelease(Qt::Key_Right);
+    EXPECT_TRUE(form.Game.Keyboard.Down(VkRight)) << "a repeat's release does not let go of the key";
+    Release(Qt::Key_Right);
+    EXPECT_FALSE(form.Game.Keyboard.Down(VkRight));
+
+    Press(Qt::Key_Escape);
+    RunFrames(1);
+    EXPECT_EQ(VisibleScreens(), QStringList{"Levels"});
+    EXPECT_FALSE(form.Loop->isActive());
+    EXPECT_FALSE(form.Timer1->isActive());
+}
+
+TEST_F(GameWindow, EscapeHeldAtTheStartLeavesTheGridShown)
+{
+    TZumbrelForm& form = OpenWithFloorLevel();
+    Press(Qt::Key_Escape);
+    Click(form.LevelTiles[6]);
+    EXPECT_EQ(VisibleScreens(), QStringList{"Levels"});
+    EXPECT_FALSE(form.Loop->isActive());
+}
+
+TEST_F(GameWindow, LevelFromTheEditorReturnsToTheEditor)
+{
+    TZumbrelForm& form = OpenWithFloorLevel();
+    Click(form.CreateLevelLink);
+    form.StartGame(FloorLevel());
+    EXPECT_EQ(VisibleScreens(), PlayScreen);
+    Press(Qt::Key_Escape);
+    RunFrames(1);
+    EXPECT_EQ(VisibleScreens(), (QStringList{"LevelDesign", "BackLink"}));
+    EXPECT_FALSE(form.Loop->isActive());
+}
+
+TEST_F(GameWindow, KeysAreForgottenWhenTheWindowLosesTheFocus)
+{
+    TZumbrelForm& form = OpenWithFloorLevel();
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Shift);
+    ASSERT_TRUE(form.Game.Keyboard.Down(VkLeft) && form.Game.Keyboard.Down(VkShift));
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&form, &focusOut);
+    EXPECT_FALSE(form.Game.Keyboard.Down(VkLeft));
+    EXPECT_FALSE(form.Game.Keyboard.Down(VkShift));
+}
+
+TEST_F(GameWindow, SlowFramesTiltBothLayersUntilTheNextTick)
+{
+    TZumbrelForm& form = OpenWithFloorLevel();
+    Click(form.LevelTiles[6]);
+    RunFrames(24);
+    form.Timer1Timer();
+    EXPECT_EQ(form.Stage->Rotation(), 2);
+    EXPECT_EQ(form.Animation->Rotation(), 2);
+    EXPECT_TRUE(form.Timer2->isActive());
+    form.Timer2Timer();
+    EXPECT_EQ(form.Stage->Rotation(), 0);
+    EXPECT_EQ(form.Animation->Rotation(), 0);
+    EXPECT_FALSE(form.Timer2->isActive());
+}
