@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+
+// The one palette of the game's art: dark plum ink for every outline, soft
+// flat fills with a lighter highlight and a darker shade. Reusing it is what
+// keeps the sprites, the stickers and the tiles one family.
+namespace Palette {
+
+inline const QColor Ink{0x3B, 0x2A, 0x4F};
+inline const QColor InkSoft{0x6E, 0x5C, 0x84};
+inline const QColor Paper{0xFF, 0xFF, 0xFF};
+inline const QColor Shine{0xFF, 0xFF, 0xFF, 0xC8};
+
+// The Zumbrel: a teal creature with a pink belt.
+inline const QColor ZumbrelBody{0x3C, 0xC8, 0xB8};
+inline const QColor ZumbrelShade{0x24, 0x9C, 0x92};
+inline const QColor ZumbrelBelly{0xA6, 0xEE, 0xE2};
+inline const QColor ZumbrelBelt{0xF5, 0x37, 0xCD};
+inline const QColor Cheek{0xFF, 0x8F, 0xB8};
+
+inline const QColor Gold{0xF5, 0xCD, 0x37};
+inline const QColor GoldShade{0xD9, 0xA2, 0x1E};
+inline const QColor GoldShine{0xFF, 0xF0, 0xA8};
+inline const QColor Ruby{0xE8, 0x3A, 0x5C};
+inline const QColor Sapphire{0x3A, 0x8C, 0xE8};
+
+inline const QColor Steel{0xB4, 0xBE, 0xCC};
+inline const QColor SteelShade{0x7E, 0x88, 0x99};
+inline const QColor Gunmetal{0x4A, 0x4E, 0x5A};
+inline const QColor Red{0xF0, 0x45, 0x4A};
+inline const QColor Brown{0x9B, 0x4A, 0x1E};
+inline const QColor Kraft{0xE1, 0xB0, 0x5A};
+inline const QColor KraftShade{0xC2, 0x8E, 0x3E};
+inline const QColor CloudShade{0xB6, 0xC4, 0xDA};
+inline const QColor Sky{0x9A, 0xDC, 0xFF};
+inline const QColor Bolt{0xFF, 0xD8, 0x2E};
+inline const QColor LampShade{0xFF, 0xC8, 0x6A};
+inline const QColor Glow{0xFF, 0xF2, 0x9E};
+inline const QColor Mint{0x7A, 0xE0, 0x9A};
+inline const QColor Sofa{0x91, 0x23, 0x23};
+inline const QColor Cream{0xFF, 0xF4, 0xD6};
+
+// The tile of an unfinished level, exactly.
+inline const QColor TilePink{0xFF, 0x66, 0x99};
+
+}  // namespace Palette
