@@ -1,6 +1,7 @@
 // The game's program: reads the progress, opens the window, runs until the
 // window is closed.
 #include "Fonts.h"
+#include "LevelEditor.h"
 #include "ProgressFile.h"
 #include "ZumbrelMainUnit.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     }
 
     TZumbrelForm form(progressFile, progress.ProgressText);
+    // The window owns the editor as its child object.
+    new TLevelEditor(form);
     CentreOnScreen(form);
     form.show();
     return application.exec();

@@ -52,8 +52,10 @@ int main(int argc, char** argv)
         const QImage& picture = built.Level.Design.Picture();
         const QString picturePath = repo.filePath(QStringLiteral("assets/levels/LEVEL%1.png").arg(n));
         if (check) {
+            // Compared as saved: the file's straight colour does not give
+            // back every partly transparent value exactly.
             const TPictureResult committed = LoadLevelPicture(picturePath);
-            if (!committed.Ok() || committed.Picture != picture) {
+            if (!committed.Ok() || committed.Picture != ToGamePicture(ToFilePicture(picture))) {
                 std::fprintf(stderr, "%s does not match its source\n", qPrintable(picturePath));
                 ++problems;
             }

@@ -1,0 +1,188 @@
+#include "EditorTest.h"
+
+#include "ColourCodes.h"
+#include "DesignCanvas.h"
+#include "LinkLabel.h"
+#include "PictureView.h"
+#include "StickerBook.h"
+
+#include <QTest>
+
+#include <cstdlib>
+
+namespace {
+
+class Stickers : public TEditorTest {
+protected:
+    void ClickInPanel(QPoint at)
+    {
+        QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          Form->ActorsPanel->mapTo(Form.get(), at));
+    }
+
+    // The picture pixels from the top-left on hold exactly the sticker's
+    // pixels, as far as they lie inside the picture, and nothing else is set.
+    void ExpectExactCopy(const QImage& sticker, QPoint topLeft)
+    {
+        const QRect inside = QRect(topLeft, sticker.size()) & Design().rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ASSERT_EQ(DesignAt(x, y), sticker.pixel(x - topLeft.x(), y - topLeft.y())) << x << "," << y;
+        EXPECT_EQ(FilledOutside(inside), 0);
+    }
+};
+
+TColour PixelOrEmpty(const QImage& image, int x, int y)
+{
+    return image.rect().contains(x, y) ? image.pixel(x, y) : Transparent;
+}
+
+// Each channel is the mean of the two, give or take the rounding.
+bool IsMeanOf(TColour got, TColour a, TColour b)
+{
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int sum = int((a >> shift) & 0xFF) + int((b >> shift) & 0xFF);
+        if (std::abs(2 * int((got >> shift) & 0xFF) - sum) > 1)
+            return false;
+    }
+    return true;
+}
+
+struct TOverlapCase {
+    const char* Name;
+    QPoint InPanel;
+    const char* Chosen;
+};
+
+class PanelOverlaps : public Stickers, public ::testing::WithParamInterface<TOverlapCase> {};
+
+// Where images overlap, the one created later lies on top and is chosen.
+TEST_P(PanelOverlaps, TheImageOnTopIsChosen)
+{
+    Click(Form->ActorLink);
+    ClickInPanel(GetParam().InPanel);
+    const QImage chosen = StickerPicture(QLatin1String(GetParam().Chosen));
+    EXPECT_EQ(Form->ActorCursor->Picture(), chosen);
+    EXPECT_EQ(Form->ActorCursor->size(), chosen.size()) << "the picture's size, not its control's";
+    EXPECT_TRUE(Editor->StickerMode);
+    EXPECT_TRUE(Form->ActorCursor->isVisible());
+    EXPECT_FALSE(Form->ActorsPanel->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PanelOverlaps,
+    ::testing::Values(TOverlapCase{"FlaskOverPipe", {30, 330}, "Flask"},
+                      TOverlapCase{"TapeOverPipe", {115, 330}, "Tape"},
+                      TOverlapCase{"AirOverPipe", {70, 345}, "Air"},
+                      TOverlapCase{"ScissorsOverPipe", {80, 400}, "Scissors"},
+                      TOverlapCase{"PipeWhereNothingLiesOverIt", {119, 415}, "Pipe"},
+                      TOverlapCase{"NinjaOverAir", {70, 280}, "Ninja"},
+                      TOverlapCase{"Image4OverAir", {70, 230}, "Image4"},
+                      TOverlapCase{"CrownControlBesideItsPicture", {99, 40}, "CrownSticker"}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST_F(Stickers, PreviewFollowsThePointerOverTheCanvasOnly)
+{
+    ChooseFromPanel(QStringLiteral("CrownSticker"));
+    MoveTo(QPoint(300, 200));
+    EXPECT_EQ(Editor->ActorCursorPosition(), QPointF(277, 183.5)) << "centred, half a row off the grid";
+    EXPECT_LE((QPointF(Form->ActorCursor->pos()) - Editor->ActorCursorPosition()).manhattanLength(), 0.5);
+    EXPECT_TRUE(Form->ActorCursor->isVisible());
+
+    MoveTo(QPoint(-10, 200));
+    EXPECT_FALSE(Form->ActorCursor->isVisible()) << "off the canvas";
+    MoveTo(QPoint(400, 200));
+    EXPECT_TRUE(Form->ActorCursor->isVisible()) << "back on it";
+
+    Click(Form->ActorLink);
+    MoveTo(QPoint(100, 300));
+    EXPECT_FALSE(Form->ActorCursor->isVisible()) << "over the actors panel";
+    MoveTo(QPoint(400, 200));
+    EXPECT_TRUE(Form->ActorCursor->isVisible()) << "off the panel onto the canvas";
+    EXPECT_TRUE(Editor->StickerMode);
+}
+
+// The crown, 46 x 33, centred on (300, 200) covers (277, 183.5)-(323, 216.5):
+// each picture row lies half on one sticker row and half on the next.
+TEST_F(Stickers, OddStickerIsStampedOnAHalfRow)
+{
+    const QImage crown = StickerPicture(QStringLiteral("CrownSticker"));
+    ASSERT_EQ(crown.size(), QSize(46, 33));
+    StampAt(QStringLiteral("CrownSticker"), QPoint(300, 200));
+
+    // Where two neighbouring rows agree, as inside the crown's body, the
+    // mean is their colour exactly; the top and bottom rows mix with
+    // nothing and so come out at half alpha.
+    for (int y = 183; y <= 216; ++y)
+        for (int x = 277; x < 323; ++x) {
+            const TColour above = PixelOrEmpty(crown, x - 277, y - 184);
+            const TColour below = PixelOrEmpty(crown, x - 277, y - 183);
+            ASSERT_TRUE(IsMeanOf(DesignAt(x, y), above, below))
+                << x << "," << y << ": " << std::hex << DesignAt(x, y) << " from " << above << " and " << below;
+        }
+    EXPECT_EQ(DesignAt(300, 200), CrownCode);
+    EXPECT_EQ(FilledOutside(QRect(277, 183, 46, 34)), 0);
+}
+
+TEST_F(Stickers, EvenStickerIsCopiedExactly)
+{
+    StampAt(QStringLiteral("Cup"), QPoint(300, 200));
+    ExpectExactCopy(StickerPicture(QStringLiteral("Cup")), QPoint(280, 182));
+}
+
+TEST_F(Stickers, StampAtTheEdgeKeepsOnlyThePartInside)
+{
+    StampAt(QStringLiteral("Cup"), QPoint(5, 445));
+    ExpectExactCopy(StickerPicture(QStringLiteral("Cup")), QPoint(-15, 427));
+}
+
+// Only a left click stamps, at the pointer's last place; nothing is painted.
+TEST_F(Stickers, DragsAndOtherButtonsPaintNothingInStickerMode)
+{
+    ChooseFromPanel(QStringLiteral("Cup"));
+    MoveTo(QPoint(100, 100));
+    Press(QPoint(100, 100), Qt::RightButton);
+    MoveTo(QPoint(200, 200));
+    Release(QPoint(200, 200), Qt::RightButton);
+    EXPECT_EQ(FilledOutside(QRect()), 0);
+
+    Press(QPoint(200, 200));
+    MoveTo(QPoint(300, 200));
+    Release(QPoint(300, 200));
+    ExpectExactCopy(StickerPicture(QStringLiteral("Cup")), QPoint(280, 182));
+}
+
+TEST_F(Stickers, ASwatchEndsStickerModeAndTheNextClickPaints)
+{
+    ChooseFromPanel(QStringLiteral("Cup"));
+    MoveTo(QPoint(300, 200));
+    ChooseFromPanel(QStringLiteral("Green"));
+    EXPECT_FALSE(Editor->StickerMode);
+    EXPECT_FALSE(Form->ActorCursor->isVisible());
+    EXPECT_FALSE(Form->ActorsPanel->isVisible());
+
+    ClickCanvas(QPoint(300, 200));
+    EXPECT_EQ(DesignAt(300, 200), 0xFF66CC66u);
+    EXPECT_EQ(FilledOutside(QRect(290, 190, 20, 20)), 0) << "no cup";
+}
+
+TEST_F(Stickers, ActorsFlipsThePanelAndClearClosesItKeepingBrushAndMode)
+{
+    ChooseFromPanel(QStringLiteral("Cup"));
+    ClickCanvas(QPoint(300, 200));
+    Click(Form->Instructions);
+    Click(Form->ActorLink);
+    EXPECT_TRUE(Form->ActorsPanel->isVisible());
+    Click(Form->ActorLink);
+    EXPECT_FALSE(Form->ActorsPanel->isVisible());
+    Click(Form->ActorLink);
+
+    Click(Form->ClearLink);
+    EXPECT_FALSE(Form->ActorsPanel->isVisible());
+    EXPECT_EQ(FilledOutside(QRect()), 0);
+    EXPECT_EQ(Design().size(), QSize(650, 450));
+    EXPECT_TRUE(Editor->StickerMode);
+    EXPECT_EQ(Editor->BrushColor, 0xFFFF33CCu);
+}
+
+}  // namespace

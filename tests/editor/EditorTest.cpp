@@ -1,0 +1,181 @@
+#include "EditorTest.h"
+
+#include "DesignCanvas.h"
+#include "LayerView.h"
+#include "LinkLabel.h"
+#include "PictureCodec.h"
+#include "PictureView.h"
+#include "ProgressFile.h"
+#include "ProgressText.h"
+#include "Rectangle.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+void TEditorTest::SetUp()
+{
+    ASSERT_TRUE(Folder.isValid());
+    const TProgressFile progress(Folder.filePath(QStringLiteral("Data.txt")));
+    Form = std::make_unique<TZumbrelForm>(progress, FreshProgressText());
+    Editor = new TLevelEditor(*Form);
+    Form->ShowError = [this](const QString& message) { Errors << message; };
+    Form->Clock = [this] { return Now; };
+    Editor->SaveDialog = [this](const QString& offeredName) {
+        OfferedSaveNames << offeredName;
+        return SaveAnswer;
+    };
+    Editor->OpenDialog = [this](const QString&) { return OpenAnswer; };
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Form->CreditTimerTimer();
+    Click(Form->CreateLevelLink);
+    ASSERT_TRUE(Form->LevelDesign->isVisible());
+}
+
+void TEditorTest::TearDown()
+{
+    Form.reset();
+}
+
+const QImage& TEditorTest::Design() const
+{
+    return Form->LevelDesign->Picture();
+}
+
+TColour TEditorTest::DesignAt(int x, int y) const
+{
+    return Design().pixel(x, y);
+}
+
+int TEditorTest::FilledOutside(const QRect& area) const
+{
+    int filled = 0;
+    for (int y = 0; y < Design().height(); ++y)
+        for (int x = 0; x < Design().width(); ++x)
+            filled += !area.contains(x, y) && DesignAt(x, y) != Transparent;
+    return filled;
+}
+
+void TEditorTest::Click(QWidget* control)
+{
+    QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(Form.get(), control->rect().center()));
+}
+
+void TEditorTest::Press(QPoint at, Qt::MouseButton button)
+{
+    QTest::mousePress(Form->windowHandle(), button, Qt::NoModifier, Form->LevelDesign->mapTo(Form.get(), at));
+}
+
+void TEditorTest::MoveTo(QPoint at)
+{
+    QTest::mouseMove(Form->windowHandle(), Form->LevelDesign->mapTo(Form.get(), at));
+}
+
+void TEditorTest::Release(QPoint at, Qt::MouseButton button)
+{
+    QTest::mouseRelease(Form->windowHandle(), button, Qt::NoModifier, Form->LevelDesign->mapTo(Form.get(), at));
+}
+
+void TEditorTest::ClickCanvas(QPoint at, Qt::MouseButton button)
+{
+    MoveTo(at);
+    Press(at, button);
+    Release(at, button);
+}
+
+void TEditorTest::SendToCanvas(QEvent::Type type, QPointF at)
+{
+    QWidget* canvas = Form->LevelDesign;
+    const bool held = type != QEvent::MouseButtonRelease;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+}
+
+void TEditorTest::PressKey(Qt::Key key)
+{
+    QTest::keyPress(Form->windowHandle(), key);
+}
+
+void TEditorTest::ReleaseKey(Qt::Key key)
+{
+    QTest::keyRelease(Form->windowHandle(), key);
+}
+
+TPictureView* TEditorTest::PanelImage(const QString& control) const
+{
+    return Form->ActorsPanel->findChild<TPictureView*>(control);
+}
+
+void TEditorTest::ChooseFromPanel(const QString& control)
+{
+    if (!Form->ActorsPanel->isVisible())
+        Click(Form->ActorLink);
+    TPictureView* image = PanelImage(control);
+    ASSERT_NE(image, nullptr) << control.toStdString();
+    // Somewhere no later image lies over it.
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) {
+            const QPoint inPanel = image->pos() + QPoint(x, y);
+            if (Form->ActorsPanel->childAt(inPanel) == image) {
+                QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  Form->ActorsPanel->mapTo(Form.get(), inPanel));
+                return;
+            }
+        }
+    FAIL() << control.toStdString() << " is hidden under other images";
+}
+
+void TEditorTest::StampAt(const QString& sticker, QPoint centre)
+{
+    ChooseFromPanel(sticker);
+    ClickCanvas(centre);
+}
+
+void TEditorTest::OpenPicture(const QImage& gamePicture)
+{
+    OpenAnswer = SavePicture(gamePicture, QStringLiteral("opened.png"));
+    Click(Form->OpenLink);
+    ASSERT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+}
+
+QString TEditorTest::SavePicture(const QImage& gamePicture, const QString& name)
+{
+    const QString path = Folder.filePath(name);
+    EXPECT_EQ(SaveLevelPicture(gamePicture, path), QString());
+    return path;
+}
+
+void TEditorTest::RunFrames(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        Now += FrameNs;
+        Form->LoopTimer();
+    }
+}
+
+QStringList TEditorTest::VisibleScreens() const
+{
+    const std::pair<const char*, QWidget*> screens[] = {
+        {"Stage", Form->Stage},
+        {"Animation", Form->Animation},
+        {"Levels", Form->Levels},
+        {"LevelDesign", Form->LevelDesign},
+        {"ActorsPanel", Form->ActorsPanel},
+    };
+    QStringList visible;
+    for (const auto& [name, control] : screens)
+        if (control->isVisible())
+            visible << QLatin1String(name);
+    return visible;
+}
+
+QImage FilledPicture(TColour value, QSize size)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(value);
+    return picture;
+}
