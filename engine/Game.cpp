@@ -10,8 +10,6 @@
 
 namespace {
 
-thread_local TGame* CurrentGame = nullptr;
-
 // The frame-rate watch: fewer frames than this in one half second tilt the
 // play area.
 constexpr int SlowFrameCount = 25;
@@ -25,14 +23,8 @@ constexpr QRgb Gold = 0xFFFFD700;
 
 }  // namespace
 
-TGame& Game()
-{
-    Q_ASSERT(CurrentGame);
-    return *CurrentGame;
-}
-
-TGameScope::TGameScope(TGame& game) : FPrevious(CurrentGame) { CurrentGame = &game; }
-TGameScope::~TGameScope() { CurrentGame = FPrevious; }
+TGameScope::TGameScope(TGame& game) : FPrevious(CurrentGameOfThread) { CurrentGameOfThread = &game; }
+TGameScope::~TGameScope() { CurrentGameOfThread = FPrevious; }
 
 int LevelNumberOf(const QString& levelName)
 {

@@ -116,8 +116,14 @@ private:
     void DrawWinDot(long double x, long double y);
 };
 
-// The game whose operation is running on this thread.
-TGame& Game();
+// The game whose operation is running on this thread. Every probe goes
+// through here, so it is an inline read of a constant-initialised variable.
+inline thread_local TGame* CurrentGameOfThread = nullptr;
+
+inline TGame& Game()
+{
+    return *CurrentGameOfThread;
+}
 
 // Makes a game current on this thread for the lifetime of the scope.
 class TGameScope {

@@ -160,16 +160,6 @@ void ScanLevel()
     g.Timer1Enabled = true;
 }
 
-bool IsSolid(std::int32_t X, std::int32_t Y)
-{
-    const unsigned alpha = AlphaOf(Game().Stage.Pixel(X, Y));
-    if (alpha == 0xFF)
-        return true;
-    if (alpha != 0)
-        TouchSpecialPixel(X, Y);
-    return false;
-}
-
 void TouchSpecialPixel(std::int32_t X, std::int32_t Y)
 {
     TGame& g = Game();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "Game.h"
 #include "PointList.h"
 
 #include <cstdint>
@@ -15,11 +16,20 @@ void ScanLevel();
 // Clears the Stage pixels X..X+W by Y..Y+H, both ends included.
 void ClearStageRect(std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H);
 
+void TouchSpecialPixel(std::int32_t X, std::int32_t Y);
+
 // The only solidity test: true exactly for an opaque Stage pixel. A partly
 // transparent pixel runs its effect as a side effect, so every probe counts.
-bool IsSolid(std::int32_t X, std::int32_t Y);
-
-void TouchSpecialPixel(std::int32_t X, std::int32_t Y);
+// Hundreds run per frame: the common cases are one read, inline.
+inline bool IsSolid(std::int32_t X, std::int32_t Y)
+{
+    const unsigned alpha = AlphaOf(Game().Stage.Pixel(X, Y));
+    if (alpha == 0xFF)
+        return true;
+    if (alpha != 0)
+        TouchSpecialPixel(X, Y);
+    return false;
+}
 
 // Writes the colour into the Stage pixel of every point, first to last,
 // straight into memory; points outside the Stage are skipped.

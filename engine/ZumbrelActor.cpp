@@ -134,12 +134,19 @@ void TZumbrel::StepUp()
 }
 
 // All 330 probes run every frame, whatever they find: each may fire a zone.
+// No effect moves the character, so its rows and first column are taken to
+// whole pixels once.
 void TZumbrel::BounceOffCeiling()
 {
+    constexpr int Band = 5;  // rows below and above the top edge
+    std::int32_t rows[2 * Band + 1];
+    for (int j = -Band; j <= Band; ++j)
+        rows[j + Band] = nearest(Y - j);
+    const std::int32_t left = nearest(X);
     const int columns = nearest(Width);
     for (int c = 0; c < columns; ++c)
-        for (int j = -5; j <= 5; ++j)
-            if (IsSolid(nearest(X) + c, nearest(Y - j)) && YSpeed < 0)
+        for (const std::int32_t row : rows)
+            if (IsSolid(left + c, row) && YSpeed < 0)
                 YSpeed = -YSpeed;
 }
 
