@@ -1,6 +1,7 @@
 // zumbrel-bench: the cost of a frame, a scan, a switch and the search, on
 // real built-in levels. Run build/zumbrel-bench (add --benchmark_format=json
 // for machine-readable output).
+#include "AllocationCounter.h"
 #include "BenchLevels.h"
 #include "Game.h"
 #include "LevelSolver.h"
@@ -39,11 +40,15 @@ void RunFrames(benchmark::State& state, bool drawing)
     game.DrawingEnabled = drawing;
     game.StartGame(level.Picture);
     std::int64_t frame = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         ApplyKeys(game.Keyboard, BusyKeys(++frame));
+        const std::uint64_t before = AllocationCount();
         game.LoopTimer();
+        allocations += AllocationCount() - before;
         RestartIfEnded(game, level.Picture);
     }
+    state.counters["allocations_per_frame"] = double(allocations) / double(frame);
     state.SetLabel(QStringLiteral("level %1").arg(level.Number).toStdString());
 }
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
-#include <optional>
+#include <cstring>
 
 namespace {
 
@@ -41,6 +41,7 @@ void TGame::ComposeAndScan(const QImage& picture)
 {
     TGameScope scope(*this);
     Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
+    FAnimationPainter.End();
     Animation = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
     Animation.fill(Transparent);
     Stage.CopyFrom(picture, LevelLeft, LevelTop, LevelWidth, LevelHeight);
@@ -64,10 +65,8 @@ void TGame::DrawFrame()
 {
     TGameScope scope(*this);
     FrameHit = FrameWon = FrameLeft = false;
-    std::optional<QPainter> painter;
     if (DrawingEnabled) {
-        painter.emplace(&Animation);
-        Painter = &*painter;
+        Painter = &FAnimationPainter.Begin(Animation);
         ClearAnimation();
     }
     // Each array's length is read afresh: the player's step may end the game
@@ -202,25 +201,21 @@ void TGame::FreeArrays()
     ScissorsArray.clear();
 }
 
+// A whole-bitmap clear goes straight to the memory, also while a frame's
+// painter is open on it.
 void TGame::ClearAnimation()
 {
-    if (Painter) {
-        const QPainter::CompositionMode mode = Painter->compositionMode();
-        Painter->setCompositionMode(QPainter::CompositionMode_Clear);
-        Painter->fillRect(Animation.rect(), Qt::transparent);
-        Painter->setCompositionMode(mode);
-    } else {
-        Animation.fill(Transparent);
-    }
+    std::memset(Animation.bits(), 0, std::size_t(Animation.sizeInBytes()));
 }
 
 // Drawn into the Animation bitmap, over the win pose; nothing clears it
 // during the celebration, so earlier dots stay.
 void TGame::DrawWinDot(long double x, long double y)
 {
-    QPainter painter(&Animation);
+    QPainter& painter = FAnimationPainter.Begin(Animation);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor::fromRgba(Gold));
     painter.setBrush(QColor::fromRgba(Gold));
     painter.drawEllipse(QRectF(double(x), double(y), WinDotSize, WinDotSize));
+    painter.setRenderHint(QPainter::Antialiasing, false);
 }

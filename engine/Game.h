@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnimationPainter.h"
 #include "Bitmap.h"
 #include "Keyboard.h"
 #include "PointList.h"
@@ -113,6 +114,7 @@ public:
 
 private:
     void ClearAnimation();
+    TAnimationPainter FAnimationPainter;
     void DrawWinDot(long double x, long double y);
 };
 
