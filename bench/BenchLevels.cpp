@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,7 +63,8 @@ TBenchLevel Best(TKey key)
 
 TBenchLevel MostActorsLevel()
 {
-    return Best([](const TLevelFacts& l) { return l.Actors; });
+    // Ties go to the level with more switch points to toggle.
+    return Best([](const TLevelFacts& l) { return std::pair(l.Actors, l.SwitchPoints); });
 }
 
 TBenchLevel MostSwitchPointsLevel()
@@ -77,4 +79,20 @@ TBenchLevel MidSizedLevel()
         return {};
     const TLevelFacts& middle = levels[levels.size() / 3];
     return {middle.Number, middle.Picture};
+}
+
+TBenchLevel BuiltInLevel(int number)
+{
+    for (const TLevelFacts& level : AllLevels())
+        if (level.Number == number)
+            return {level.Number, level.Picture};
+    return {};
+}
+
+TLevelContent ContentOf(int number)
+{
+    for (const TLevelFacts& level : AllLevels())
+        if (level.Number == number)
+            return {level.Actors, level.SwitchPoints};
+    return {};
 }

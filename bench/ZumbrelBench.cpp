@@ -21,17 +21,26 @@ TFrameKeys BusyKeys(std::int64_t frame)
     return {.Right = (frame / 64) % 2 == 0, .Left = (frame / 64) % 2 == 1, .Jump = frame % 40 < 4};
 }
 
-void RestartIfEnded(TGame& game, const QImage& picture)
+// A game is played for a minute at most, then started again: the discs'
+// and scissors' angles grow for ever, and a level played for hours would
+// measure the sine's argument reduction instead of a frame.
+constexpr std::int64_t FramesPerGame = 64 * 60;
+
+bool NeedsRestart(const TGame& game, std::int64_t frame)
+{
+    return game.RestartLevelEnabled || !game.LoopEnabled || frame % FramesPerGame == 0;
+}
+
+void Restart(TGame& game, const QImage& picture)
 {
     if (game.RestartLevelEnabled)
         game.RestartLevelTimer();
-    if (!game.LoopEnabled)
+    else
         game.StartGame(picture);
 }
 
-void RunFrames(benchmark::State& state, bool drawing)
+void RunFrames(benchmark::State& state, bool drawing, const TBenchLevel& level)
 {
-    const TBenchLevel level = MostActorsLevel();
     if (!level.Number) {
         state.SkipWithError("no built-in levels");
         return;
@@ -46,14 +55,29 @@ void RunFrames(benchmark::State& state, bool drawing)
         const std::uint64_t before = AllocationCount();
         game.LoopTimer();
         allocations += AllocationCount() - before;
-        RestartIfEnded(game, level.Picture);
+        if (NeedsRestart(game, frame)) {
+            state.PauseTiming();
+            Restart(game, level.Picture);
+            state.ResumeTiming();
+        }
     }
     state.counters["allocations_per_frame"] = double(allocations) / double(frame);
     state.SetLabel(QStringLiteral("level %1").arg(level.Number).toStdString());
 }
 
-void BM_SimStep(benchmark::State& state) { RunFrames(state, false); }
-void BM_DrawFrame(benchmark::State& state) { RunFrames(state, true); }
+void BM_SimStep(benchmark::State& state) { RunFrames(state, false, MostActorsLevel()); }
+void BM_DrawFrame(benchmark::State& state) { RunFrames(state, true, MostActorsLevel()); }
+
+// One frame of logic on a chosen level, to see how the cost grows with the
+// number of actors.
+void BM_SimStepOnLevel(benchmark::State& state)
+{
+    const int number = int(state.range(0));
+    RunFrames(state, false, BuiltInLevel(number));
+    const TLevelContent content = ContentOf(number);
+    state.counters["actors"] = double(content.Actors);
+    state.counters["switch_points"] = double(content.SwitchPoints);
+}
 
 void BM_ScanLevel(benchmark::State& state)
 {
@@ -114,6 +138,7 @@ void BM_Solve(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_SimStep);
+BENCHMARK(BM_SimStepOnLevel)->Arg(1)->Arg(18)->Arg(33)->Arg(40)->Arg(52)->Arg(58)->Arg(60);
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintPoints)->Unit(benchmark::kMicrosecond);
