@@ -551,7 +551,19 @@ TStickerDraft CrownSticker()
                                                       DistanceToCircle(x, y, 46 - 0.24 * 46, gemY, 2.3)});
                                  },
                                  0.5);
-    d.Markers = GrowMarkers(d, [crown](double x, double y) { return DistanceToPolygon(x, y, crown); }, gems);
+    // The central spike's column runs from the top row to the bottom one, so
+    // a crown stamped on a half row keeps 32 full rows of its marker there;
+    // that column is taken first, straight through the ruby.
+    constexpr int SpikeColumn = 22;
+    TPixelMask open = gems;
+    for (int y = 0; y < 33; ++y)
+        open.Set(SpikeColumn, y, false);
+    d.Markers = GrowMarkers(
+        d,
+        [crown](double x, double y) {
+            return int(x) == SpikeColumn ? -1000.0 : DistanceToPolygon(x, y, crown);
+        },
+        open);
     return d;
 }
 
