@@ -122,6 +122,13 @@ TEST_F(Stickers, OddStickerIsStampedOnAHalfRow)
         }
     EXPECT_EQ(DesignAt(300, 200), CrownCode);
     EXPECT_EQ(FilledOutside(QRect(277, 183, 46, 34)), 0);
+    // The central spike keeps the marker's full colour in 32 rows.
+    int fullRows = 0;
+    for (int y = 183; y <= 216; ++y)
+        fullRows += DesignAt(299, y) == CrownCode;
+    EXPECT_EQ(fullRows, 32);
+    EXPECT_EQ(AlphaOf(DesignAt(299, 183)), 0x78u);
+    EXPECT_EQ(AlphaOf(DesignAt(299, 216)), 0x78u);
 }
 
 TEST_F(Stickers, EvenStickerIsCopiedExactly)
