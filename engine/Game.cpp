@@ -41,7 +41,6 @@ void TGame::ComposeAndScan(const QImage& picture)
 {
     TGameScope scope(*this);
     Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
-    FAnimationPainter.End();
     Animation = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
     Animation.fill(Transparent);
     Stage.CopyFrom(picture, LevelLeft, LevelTop, LevelWidth, LevelHeight);
@@ -65,10 +64,8 @@ void TGame::DrawFrame()
 {
     TGameScope scope(*this);
     FrameHit = FrameWon = FrameLeft = false;
-    if (DrawingEnabled) {
-        Painter = &FAnimationPainter.Begin(Animation);
+    if (DrawingEnabled)
         ClearAnimation();
-    }
     // Each array's length is read afresh: the player's step may end the game
     // and empty the arrays that follow it.
     for (std::size_t i = 0; i < BubbleArray.size(); ++i)
@@ -92,7 +89,6 @@ void TGame::DrawFrame()
         LightningArray[i].Draw();
     for (std::size_t i = 0; i < BulletArray.size(); ++i)
         BulletArray[i].Draw();
-    Painter = nullptr;
 }
 
 void TGame::LoopTimer()
@@ -138,7 +134,7 @@ void TGame::WinSequence()
 {
     LoopEnabled = false;
     Stage.Fill(Transparent);
-    if (Painter) {
+    if (DrawingEnabled) {
         ClearAnimation();
         Player.Win();
     }
@@ -201,8 +197,7 @@ void TGame::FreeArrays()
     ScissorsArray.clear();
 }
 
-// A whole-bitmap clear goes straight to the memory, also while a frame's
-// painter is open on it.
+// A whole-bitmap clear goes straight to the memory.
 void TGame::ClearAnimation()
 {
     std::memset(Animation.bits(), 0, std::size_t(Animation.sizeInBytes()));
@@ -212,10 +207,9 @@ void TGame::ClearAnimation()
 // during the celebration, so earlier dots stay.
 void TGame::DrawWinDot(long double x, long double y)
 {
-    QPainter& painter = FAnimationPainter.Begin(Animation);
+    QPainter painter(&Animation);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor::fromRgba(Gold));
     painter.setBrush(QColor::fromRgba(Gold));
     painter.drawEllipse(QRectF(double(x), double(y), WinDotSize, WinDotSize));
-    painter.setRenderHint(QPainter::Antialiasing, false);
 }

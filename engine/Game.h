@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AnimationPainter.h"
 #include "Bitmap.h"
 #include "Keyboard.h"
 #include "PointList.h"
@@ -22,8 +21,6 @@
 
 #include <cstdint>
 #include <vector>
-
-class QPainter;
 
 // What a game asks of the window around it: the screen changes at its end
 // and the marking of a won built-in level.
@@ -109,12 +106,10 @@ public:
 
     TKeyboard Keyboard;
     bool DrawingEnabled = true;  // off for headless stepping and search
-    QPainter* Painter = nullptr;  // the Animation scene while a frame draws
     TGameHost* Host = nullptr;
 
 private:
     void ClearAnimation();
-    TAnimationPainter FAnimationPainter;
     void DrawWinDot(long double x, long double y);
 };
 

@@ -2,15 +2,11 @@
 
 #include "Game.h"
 
-#include <QPainter>
-
 void DrawSprite(const QImage& sprite, const TFloatRect& source, const TFloatRect& destination, TSampling sampling)
 {
-    QPainter* painter = Game().Painter;
-    if (!painter)
+    Q_ASSERT(source.Width() == destination.Width() && source.Height() == destination.Height());
+    TGame& game = Game();
+    if (!game.DrawingEnabled)
         return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, sampling == TSampling::Smooth);
-    const QRectF target(destination.Left, destination.Top, destination.Width(), destination.Height());
-    const QRectF from(source.Left, source.Top, source.Width(), source.Height());
-    painter->drawImage(target, sprite, from);
+    BlendPicture(game.Animation, sprite, destination.Left, destination.Top, sampling);
 }
