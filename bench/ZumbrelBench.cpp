@@ -14,6 +14,18 @@
 
 namespace {
 
+// Names the level in the report; a build without built-in levels has
+// nothing to measure.
+bool Measurable(benchmark::State& state, const TBenchLevel& level)
+{
+    if (!level.Number) {
+        state.SkipWithError("no built-in levels");
+        return false;
+    }
+    state.SetLabel(QStringLiteral("level %1").arg(level.Number).toStdString());
+    return true;
+}
+
 // Walks right and jumps now and then, so the player's probes meet real
 // ground, walls and zones rather than standing still.
 TFrameKeys BusyKeys(std::int64_t frame)
@@ -41,10 +53,8 @@ void Restart(TGame& game, const QImage& picture)
 
 void RunFrames(benchmark::State& state, bool drawing, const TBenchLevel& level)
 {
-    if (!level.Number) {
-        state.SkipWithError("no built-in levels");
+    if (!Measurable(state, level))
         return;
-    }
     TGame game;
     game.DrawingEnabled = drawing;
     game.StartGame(level.Picture);
@@ -62,7 +72,6 @@ void RunFrames(benchmark::State& state, bool drawing, const TBenchLevel& level)
         }
     }
     state.counters["allocations_per_frame"] = double(allocations) / double(frame);
-    state.SetLabel(QStringLiteral("level %1").arg(level.Number).toStdString());
 }
 
 void BM_SimStep(benchmark::State& state) { RunFrames(state, false, MostActorsLevel()); }
@@ -82,24 +91,19 @@ void BM_SimStepOnLevel(benchmark::State& state)
 void BM_ScanLevel(benchmark::State& state)
 {
     const TBenchLevel level = MostSwitchPointsLevel();
-    if (!level.Number) {
-        state.SkipWithError("no built-in levels");
+    if (!Measurable(state, level))
         return;
-    }
     TGame game;
     game.DrawingEnabled = false;
     for (auto _ : state)
         game.ComposeAndScan(level.Picture);
-    state.SetLabel(QStringLiteral("level %1").arg(level.Number).toStdString());
 }
 
 void BM_PaintPoints(benchmark::State& state)
 {
     const TBenchLevel level = MostSwitchPointsLevel();
-    if (!level.Number) {
-        state.SkipWithError("no built-in levels");
+    if (!Measurable(state, level))
         return;
-    }
     TGame game;
     game.DrawingEnabled = false;
     game.ComposeAndScan(level.Picture);
@@ -120,10 +124,8 @@ void BM_PaintPoints(benchmark::State& state)
 void BM_Solve(benchmark::State& state)
 {
     const TBenchLevel level = MidSizedLevel();
-    if (!level.Number) {
-        state.SkipWithError("no built-in levels");
+    if (!Measurable(state, level))
         return;
-    }
     std::int64_t frames = 0;
     for (auto _ : state) {
         TSolverOptions options;
@@ -132,7 +134,6 @@ void BM_Solve(benchmark::State& state)
         frames += result.FramesSimulated;
     }
     state.counters["frames_per_second"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
-    state.SetLabel(QStringLiteral("level %1").arg(level.Number).toStdString());
 }
 
 }  // namespace
