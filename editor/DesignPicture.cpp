@@ -109,20 +109,22 @@ void TDesignPicture::EraseAlongLine(QPointF A, QPointF B)
 
 // The toolkit snaps a pure translation to whole pixels, which would lose the
 // half-pixel placement of odd-sized stickers; the resampling is done here.
-void TDesignPicture::Stamp(const QImage& sticker, QPointF topLeft)
+TStampLayer TDesignPicture::Resample(const QImage& sticker, QPointF topLeft) const
 {
     const double left = topLeft.x(), top = topLeft.y();
     const int x0 = std::max(0, int(std::floor(left)));
     const int y0 = std::max(0, int(std::floor(top)));
     const int x1 = std::min(FPicture.width() - 1, int(std::ceil(left + sticker.width())) - 1);
     const int y1 = std::min(FPicture.height() - 1, int(std::ceil(top + sticker.height())) - 1);
+    TStampLayer layer{QPoint(x0, y0), QImage(std::max(0, x1 - x0 + 1), std::max(0, y1 - y0 + 1),
+                                              QImage::Format_ARGB32_Premultiplied)};
     for (int y = y0; y <= y1; ++y) {
         // Pixel centres map to sticker coordinates; weights split between
         // the two nearest sticker pixels on each axis.
         const double v = y + 0.5 - top - 0.5;
         const int sy = int(std::floor(v));
         const double fy = v - sy;
-        auto* line = reinterpret_cast<TColour*>(FPicture.scanLine(y));
+        auto* line = reinterpret_cast<TColour*>(layer.Pixels.scanLine(y - y0));
         for (int x = x0; x <= x1; ++x) {
             const double u = x + 0.5 - left - 0.5;
             const int sx = int(std::floor(u));
@@ -130,11 +132,23 @@ void TDesignPicture::Stamp(const QImage& sticker, QPointF topLeft)
             const TColour p[4] = {PixelAt(sticker, sx, sy), PixelAt(sticker, sx + 1, sy),
                                   PixelAt(sticker, sx, sy + 1), PixelAt(sticker, sx + 1, sy + 1)};
             const double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-            const TColour source = Mix(p, w);
-            if (source != Transparent)
-                line[x] = Over(source, line[x]);
+            line[x - x0] = Mix(p, w);
         }
     }
+    return layer;
+}
+
+TStampLayer TDesignPicture::Stamp(const QImage& sticker, QPointF topLeft)
+{
+    TStampLayer layer = Resample(sticker, topLeft);
+    for (int y = 0; y < layer.Pixels.height(); ++y) {
+        const auto* source = reinterpret_cast<const TColour*>(layer.Pixels.constScanLine(y));
+        auto* line = reinterpret_cast<TColour*>(FPicture.scanLine(layer.TopLeft.y() + y)) + layer.TopLeft.x();
+        for (int x = 0; x < layer.Pixels.width(); ++x)
+            if (source[x] != Transparent)
+                line[x] = Over(source[x], line[x]);
+    }
+    return layer;
 }
 
 void TDesignPicture::Clear() { FPicture.fill(Transparent); }

@@ -3,7 +3,16 @@
 #include "Colour.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
+
+// A sticker resampled to where it lands on the picture, before it is
+// composed: what the picture would hold there if it were empty. Clipped to
+// the picture.
+struct TStampLayer {
+    QPoint TopLeft;
+    QImage Pixels;
+};
 
 // The level being designed: a picture of game values (650 x 450 unless a
 // larger or smaller file was opened) and the operations that paint, erase
@@ -33,8 +42,9 @@ public:
     void EraseAlongLine(QPointF A, QPointF B);
 
     // Draws the sticker (game values) with its top-left at a real position:
-    // bilinear resampling, source-over of premultiplied colour.
-    void Stamp(const QImage& sticker, QPointF topLeft);
+    // bilinear resampling, source-over of premultiplied colour. Returns the
+    // resampled sticker, so the caller can tell which markers survived.
+    TStampLayer Stamp(const QImage& sticker, QPointF topLeft);
 
     void Clear();
     void DrawInstructions();
@@ -44,6 +54,7 @@ public:
 
 private:
     void Stroke(QPointF from, QPointF to, float width, TColour colour);
+    TStampLayer Resample(const QImage& sticker, QPointF topLeft) const;
 
     QImage FPicture;
 };

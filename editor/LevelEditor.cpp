@@ -3,16 +3,27 @@
 #include "ActorsPanelLayout.h"
 #include "CanvasMouse.h"
 #include "DesignCanvas.h"
+#include "Fonts.h"
+#include "LevelCheck.h"
 #include "LinkLabel.h"
+#include "MarkerLoss.h"
 #include "Nearest.h"
 #include "PictureCodec.h"
 #include "PictureView.h"
+#include "PlayArea.h"
+#include "ScriptedPlay.h"
 #include "StickerBook.h"
 #include "ZumbrelMainUnit.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QTimer>
 
 #include <cmath>
 #include <utility>
@@ -22,6 +33,22 @@ namespace {
 const QString FileFilter = QStringLiteral("PNG(*.png)");
 const QString OfferedSaveName = QStringLiteral("Level.png");
 const QString PngExtension = QStringLiteral(".png");
+const QString WindowTitle = QStringLiteral("Zumbrel");
+const QString UntitledName = QStringLiteral("Untitled");
+const QString AutosaveName = QStringLiteral("autosave.png");
+
+// The links this editor adds to the row above the canvas, right of "Back"
+// (which ends at 380), with the check apart at the row's end.
+constexpr int UndoLinkX = 412;
+constexpr int RedoLinkX = 460;
+constexpr int CheckLinkX = 596;
+constexpr int LinkRowY = -32;
+
+// The notice line in the strip under the canvas.
+constexpr int NoticeTop = LevelTop + LevelHeight + 2;
+constexpr int NoticeHeight = 24;
+constexpr int NoticePixels = 13;
+const QColor NoticeColour(0xB0, 0x10, 0x30);
 
 using THandler = void (TLevelEditor::*)();
 
@@ -47,11 +74,35 @@ QString WithPngExtension(const QString& path)
     return path.endsWith(PngExtension, Qt::CaseSensitive) ? path : path + PngExtension;
 }
 
+// A found way played in place of the keyboard. The player's own Escape
+// still counts, so watching can be left as any game.
+TZumbrelForm::TKeySource PlayedBy(const TKeyScript& solution)
+{
+    return [solution](TKeyboard& keyboard, std::int64_t frame) {
+        TFrameKeys keys = solution.KeysOfFrame(frame);
+        keys.Escape = keyboard.Down(VkEscape);
+        ApplyKeys(keyboard, keys);
+    };
+}
+
+TUnsavedAnswer AskWithMessageBox(QWidget* window, const QString& designName)
+{
+    const auto answer = QMessageBox::question(
+        window, WindowTitle, QStringLiteral("Save the changes to %1?").arg(designName),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    switch (answer) {
+    case QMessageBox::Save: return TUnsavedAnswer::Save;
+    case QMessageBox::Discard: return TUnsavedAnswer::Discard;
+    default: return TUnsavedAnswer::Cancel;
+    }
+}
+
 }  // namespace
 
 TLevelEditor::TLevelEditor(TZumbrelForm& form)
     : QObject(&form), FForm(form), FActorCursorPosition(form.ActorCursor->pos())
 {
+    AutosavePath = QFileInfo(form.ProgressFile().Path()).dir().filePath(AutosaveName);
     SaveDialog = [this](const QString& offeredName) {
         return QFileDialog::getSaveFileName(&FForm, QString(), offeredName, FileFilter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
@@ -59,9 +110,62 @@ TLevelEditor::TLevelEditor(TZumbrelForm& form)
     OpenDialog = [this](const QString& lastChosen) {
         return QFileDialog::getOpenFileName(&FForm, QString(), lastChosen, FileFilter);
     };
+    AskToSave = [this](const QString& designName) { return AskWithMessageBox(&FForm, designName); };
+    AskToRestore = [this] {
+        return QMessageBox::question(&FForm, WindowTitle,
+                                     QStringLiteral("A design was left unsaved when Zumbrel last ended. Restore it?"))
+               == QMessageBox::Yes;
+    };
+    FForm.CloseRequested = [this] { return FormCloseRequested(); };
+
     BuildActorsPanel();
+    AddEditorLinks();
     ConnectControls();
+    AddShortcuts();
+    AutosaveTimer = new QTimer(this);
+    AutosaveTimer->setInterval(AutosaveIntervalMs);
+    connect(AutosaveTimer, &QTimer::timeout, this, &TLevelEditor::AutosaveTimerTimer);
+    AutosaveTimer->start();
+    // The caption and the notice follow the editor screen.
+    FForm.LevelDesign->installEventFilter(this);
     ShowDesign();
+}
+
+void TLevelEditor::AddEditorLinks()
+{
+    UndoLink = FForm.LevelDesign->AddLink(QStringLiteral("Undo"), UndoLinkX, LinkRowY);
+    UndoLink->setToolTip(QStringLiteral("Ctrl+Z"));
+    RedoLink = FForm.LevelDesign->AddLink(QStringLiteral("Redo"), RedoLinkX, LinkRowY);
+    RedoLink->setToolTip(QStringLiteral("Ctrl+Shift+Z or Ctrl+Y"));
+    CheckLink = FForm.LevelDesign->AddLink(QStringLiteral("Check"), CheckLinkX, LinkRowY);
+    CheckLink->setToolTip(QStringLiteral("Can the design be won? (Ctrl+K)"));
+
+    Notice = new QLabel(&FForm);
+    Notice->setObjectName(QStringLiteral("Notice"));
+    Notice->setGeometry(LevelLeft, NoticeTop, LevelWidth, NoticeHeight);
+    QFont font(InterfaceFontFamily);
+    font.setPixelSize(NoticePixels);
+    Notice->setFont(font);
+    QPalette colours = Notice->palette();
+    colours.setColor(QPalette::WindowText, NoticeColour);
+    Notice->setPalette(colours);
+    Notice->hide();
+
+    Check = new TLevelCheck(FForm.LevelDesign);
+    connect(Check, &TLevelCheck::WatchRequested, this, [this](const TKeyScript& solution) { PlayDesign(solution); });
+}
+
+// Active only while the canvas shows: during a game the keys are the game's.
+void TLevelEditor::AddShortcuts()
+{
+    const std::pair<QKeySequence, THandler> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), &TLevelEditor::UndoLinkClick},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TLevelEditor::RedoLinkClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &TLevelEditor::RedoLinkClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_K), &TLevelEditor::CheckLinkClick},
+    };
+    for (const auto& [keys, handler] : shortcuts)
+        new QShortcut(keys, FForm.LevelDesign, this, handler, Qt::WindowShortcut);
 }
 
 void TLevelEditor::BuildActorsPanel()
@@ -102,7 +206,8 @@ void TLevelEditor::ConnectControls()
         {FForm.ActorLink, &TLevelEditor::ActorLinkClick}, {FForm.ClearLink, &TLevelEditor::ClearLinkClick},
         {FForm.Instructions, &TLevelEditor::InstructionsClick}, {FForm.SaveLink, &TLevelEditor::SaveLinkClick},
         {FForm.OpenLink, &TLevelEditor::OpenLinkClick}, {FForm.PlayLink, &TLevelEditor::PlayLinkClick},
-        {FForm.OpenLevelLink, &TLevelEditor::OpenLevelLinkClick},
+        {FForm.OpenLevelLink, &TLevelEditor::OpenLevelLinkClick}, {UndoLink, &TLevelEditor::UndoLinkClick},
+        {RedoLink, &TLevelEditor::RedoLinkClick}, {CheckLink, &TLevelEditor::CheckLinkClick},
     };
     for (const auto& [link, handler] : links)
         connect(link, &TLinkLabel::clicked, this, handler);
@@ -125,6 +230,8 @@ void TLevelEditor::LevelDesignMouseDown(float X, float Y)
 {
     if (StickerMode)
         return;
+    EndStroke();
+    BeginStep();
     if (BrushColor == Transparent) {
         const int reach = TDesignPicture::EraserReach;
         FDesign.EraseDesignRect(nearest(double(X) - reach), nearest(double(Y) - reach), 2 * reach, 2 * reach);
@@ -164,7 +271,7 @@ void TLevelEditor::FollowPointer(float X, float Y)
 
 void TLevelEditor::LevelDesignMouseUp()
 {
-    Drawing = false;
+    EndStroke();
 }
 
 void TLevelEditor::LevelDesignMouseEnter()
@@ -177,7 +284,15 @@ void TLevelEditor::LevelDesignMouseEnter()
 void TLevelEditor::LevelDesignMouseLeave()
 {
     FForm.ActorCursor->hide();
-    Drawing = false;
+    EndStroke();
+}
+
+// A stroke is one step, from its mouse-down to its end.
+void TLevelEditor::EndStroke()
+{
+    if (!std::exchange(Drawing, false))
+        return;
+    EndStep();
 }
 
 // Stamps where the preview is, again at every click while the mode lasts.
@@ -185,8 +300,14 @@ void TLevelEditor::LevelDesignClick()
 {
     if (!StickerMode)
         return;
-    FDesign.Stamp(FForm.ActorCursor->Picture(), FActorCursorPosition);
-    ShowDesign();
+    BeginStep();
+    const QImage before = FStepStart;
+    const TStampLayer layer = FDesign.Stamp(FForm.ActorCursor->Picture(), FActorCursorPosition);
+    const std::optional<TMarkerLoss> loss = TMarkerLoss::Of(layer, before, FDesign.Picture());
+    const QString note = loss ? loss->Describe(FChosenSticker) : QString();
+    EndStep(loss ? QStringList{note} : QStringList{});
+    if (loss)
+        ShowNotice(note);
 }
 
 void TLevelEditor::PinkClick() { ChooseBrush(PinkStage); }
@@ -208,6 +329,7 @@ void TLevelEditor::ChooseBrush(TColour colour)
 void TLevelEditor::MinusPinkClick(TPictureView* sticker)
 {
     StickerMode = true;
+    FChosenSticker = sticker->objectName();
     FForm.ActorCursor->show();
     FForm.ActorsPanel->hide();
     FForm.ActorCursor->SetPicture(sticker->Picture());
@@ -221,35 +343,74 @@ void TLevelEditor::ActorLinkClick()
 
 void TLevelEditor::ClearLinkClick()
 {
+    BeginStep();
     FDesign.Clear();
-    ShowDesign();
+    EndStep({}, true);
     FForm.ActorsPanel->hide();
 }
 
 void TLevelEditor::InstructionsClick()
 {
+    BeginStep();
     FDesign.DrawInstructions();
-    ShowDesign();
+    EndStep();
 }
 
 // The file is written whole, at the design's own size, through a temporary
 // file, so a failed save never damages a file that was there.
 void TLevelEditor::SaveLinkClick()
 {
+    SaveDesign();
+}
+
+bool TLevelEditor::SaveDesign()
+{
     const QString offered = FLastSaveFolder.isEmpty() ? OfferedSaveName : QDir(FLastSaveFolder).filePath(OfferedSaveName);
     const QString chosen = SaveDialog(offered);
     if (chosen.isEmpty())
-        return;
+        return false;
     const QString path = WithPngExtension(chosen);
     FLastSaveFolder = QFileInfo(path).absolutePath();
     const QString error = SaveLevelPicture(FDesign.Picture(), path);
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         FForm.ShowError(QStringLiteral("Cannot save %1").arg(error));
+        return false;
+    }
+    FSavedState = FHistory.State();
+    FFileName = QFileInfo(path).fileName();
+    RemoveAutosave();
+    UpdateCaption();
+    return true;
+}
+
+// Unsaved work is replaced only once the level maker has saved it or let it
+// go. A save that does not happen keeps it.
+bool TLevelEditor::SettleUnsavedWork()
+{
+    if (!Modified())
+        return true;
+    switch (AskToSave(DesignName())) {
+    case TUnsavedAnswer::Save: return SaveDesign();
+    case TUnsavedAnswer::Discard: return true;
+    case TUnsavedAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+// Leaving with nothing unsaved, or on purpose without it, leaves no autosave
+// to be offered at the next start.
+bool TLevelEditor::FormCloseRequested()
+{
+    if (!SettleUnsavedWork())
+        return false;
+    RemoveAutosave();
+    return true;
 }
 
 void TLevelEditor::OpenLinkClick()
 {
-    LoadChosenFile();
+    if (SettleUnsavedWork())
+        LoadChosenFile();
     FForm.ActorsPanel->hide();
 }
 
@@ -257,7 +418,7 @@ void TLevelEditor::OpenLinkClick()
 // shows it, ready to be changed and saved.
 void TLevelEditor::OpenLevelLinkClick()
 {
-    if (LoadChosenFile())
+    if (SettleUnsavedWork() && LoadChosenFile())
         PlayDesign();
 }
 
@@ -270,10 +431,14 @@ void TLevelEditor::PlayLinkClick()
 // The game plays its own copy; the design stays as it is. The level name is
 // emptied first, so that even a game whose first frame ends it comes back
 // to the editor rather than to the level grid.
-void TLevelEditor::PlayDesign()
+//
+// A test game is where a crash is likeliest, so unsaved work is kept first.
+void TLevelEditor::PlayDesign(const TKeyScript& solution)
 {
+    if (Modified())
+        WriteAutosave();
     FForm.Game.CurrentLevelName.clear();
-    FForm.StartGame(FDesign.Picture());
+    FForm.StartGame(FDesign.Picture(), solution.FrameCount() > 0 ? PlayedBy(solution) : nullptr);
 }
 
 bool TLevelEditor::LoadChosenFile()
@@ -287,7 +452,141 @@ bool TLevelEditor::LoadChosenFile()
         FForm.ShowError(QStringLiteral("Cannot open %1").arg(opened.Error));
         return false;
     }
+    BeginStep();
     FDesign.Replace(opened.Picture);
-    ShowDesign();
+    EndStep({}, true);
+    FSavedState = FHistory.State();
+    FFileName = QFileInfo(chosen).fileName();
+    UpdateCaption();
+    RemoveAutosave();
     return true;
+}
+
+// The step's start is a shared copy of the design: it costs nothing until
+// the design changes, and then one copy for the whole step.
+void TLevelEditor::BeginStep()
+{
+    FStepStart = FDesign.Picture();
+}
+
+void TLevelEditor::EndStep(const QStringList& notes, bool startsOver)
+{
+    const QImage before = std::exchange(FStepStart, QImage());
+    if (before.isNull())
+        return;
+    if (FHistory.Record(before, FDesign.Picture(), notes, startsOver))
+        DesignChanged();
+}
+
+void TLevelEditor::UndoLinkClick()
+{
+    EndStroke();
+    if (!FHistory.CanUndo())
+        return;
+    QImage picture = FDesign.Picture();
+    FHistory.Undo(picture);
+    FDesign.Replace(picture);
+    DesignChanged();
+}
+
+void TLevelEditor::RedoLinkClick()
+{
+    EndStroke();
+    if (!FHistory.CanRedo())
+        return;
+    QImage picture = FDesign.Picture();
+    FHistory.Redo(picture);
+    FDesign.Replace(picture);
+    DesignChanged();
+}
+
+// Back at the saved state, an autosave would only offer what is saved.
+void TLevelEditor::DesignChanged()
+{
+    ShowDesign();
+    Notice->hide();
+    Check->DesignChanged();
+    if (!Modified())
+        RemoveAutosave();
+    UpdateCaption();
+}
+
+void TLevelEditor::CheckLinkClick()
+{
+    EndStroke();
+    FForm.ActorsPanel->hide();
+    Check->Run(FDesign.Picture(), FHistory.Notes());
+}
+
+QString TLevelEditor::DesignName() const
+{
+    return FFileName.isEmpty() ? UntitledName : FFileName;
+}
+
+void TLevelEditor::UpdateCaption()
+{
+    if (!FForm.LevelDesign->isVisible()) {
+        FForm.setWindowTitle(WindowTitle);
+        return;
+    }
+    const QString mark = Modified() ? QStringLiteral(" *") : QString();
+    FForm.setWindowTitle(QStringLiteral("%1 — %2%3").arg(WindowTitle, DesignName(), mark));
+}
+
+void TLevelEditor::ShowNotice(const QString& text)
+{
+    Notice->setText(text);
+    Notice->setVisible(FForm.LevelDesign->isVisible());
+}
+
+bool TLevelEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FForm.LevelDesign && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        if (event->type() == QEvent::Hide)
+            Notice->hide();
+        UpdateCaption();
+    }
+    return false;
+}
+
+// Only a design that changed since the last autosave is written again.
+void TLevelEditor::AutosaveTimerTimer()
+{
+    if (Modified() && FHistory.State() != FAutosavedState)
+        WriteAutosave();
+}
+
+// Written whole through a temporary file, like every save, so a crash while
+// writing leaves the previous autosave.
+void TLevelEditor::WriteAutosave()
+{
+    QDir().mkpath(QFileInfo(AutosavePath).absolutePath());
+    const QString error = SaveLevelPicture(FDesign.Picture(), AutosavePath);
+    if (!error.isEmpty()) {
+        ShowNotice(QStringLiteral("Cannot keep unsaved work: %1").arg(error));
+        return;
+    }
+    FAutosavedState = FHistory.State();
+}
+
+void TLevelEditor::RemoveAutosave()
+{
+    QFile::remove(AutosavePath);
+}
+
+// What is restored is unsaved work: it asks to be saved like any other, and
+// a single Undo gives back the empty start.
+void TLevelEditor::OfferRecovery()
+{
+    if (!QFile::exists(AutosavePath))
+        return;
+    const TPictureResult kept = LoadLevelPicture(AutosavePath);
+    if (!kept.Ok() || !AskToRestore()) {
+        RemoveAutosave();
+        return;
+    }
+    BeginStep();
+    FDesign.Replace(kept.Picture);
+    EndStep({}, true);
+    FAutosavedState = FHistory.State();
 }

@@ -242,8 +242,13 @@ void TZumbrelForm::LevelClick(TPictureView* tile)
     StartGame(level.Picture);
 }
 
-void TZumbrelForm::StartGame(const QImage& picture)
+void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
 {
+    EndKeySource();
+    FKeySource = std::move(keys);
+    FKeyFrame = 1;
+    if (FKeySource)
+        FKeySource(Game.Keyboard, FKeyFrame);
     Game.StartGame(picture);
     Stage->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     Animation->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
@@ -270,8 +275,25 @@ void TZumbrelForm::LoopTimer()
         return;
     // The game may stop its frames in the middle of a catch-up.
     for (int frame = 0; frame < due && Game.LoopEnabled; ++frame)
-        Game.LoopTimer();
+        RunFrame();
     ReflectGame();
+}
+
+void TZumbrelForm::RunFrame()
+{
+    if (FKeySource)
+        FKeySource(Game.Keyboard, ++FKeyFrame);
+    Game.LoopTimer();
+}
+
+// The keys a source left held are not the player's: they are let go with
+// it, so the next game does not start walking by itself.
+void TZumbrelForm::EndKeySource()
+{
+    if (!FKeySource)
+        return;
+    FKeySource = nullptr;
+    Game.Keyboard.Clear();
 }
 
 void TZumbrelForm::Timer1Timer()
@@ -322,6 +344,7 @@ void TZumbrelForm::SyncTimers()
 
 void TZumbrelForm::ShowLevelSelect()
 {
+    EndKeySource();
     ActorsPanel->hide();
     Stage->hide();
     Animation->hide();
@@ -331,6 +354,7 @@ void TZumbrelForm::ShowLevelSelect()
 
 void TZumbrelForm::ShowEditor()
 {
+    EndKeySource();
     Animation->hide();
     LevelDesign->show();
     Stage->hide();
@@ -354,6 +378,10 @@ void TZumbrelForm::closeEvent(QCloseEvent* event)
 // the progress is not lost silently.
 void TZumbrelForm::FormClose(QCloseEvent* event)
 {
+    if (CloseRequested && !CloseRequested()) {
+        event->ignore();
+        return;
+    }
     const QString error = FProgressFile.Save(ProgressText);
     if (error.isEmpty()) {
         event->accept();

@@ -81,6 +81,18 @@ public:
     // Shows an error to the user; a message box unless replaced.
     std::function<void(const QString&)> ShowError;
 
+    // Asked before the window closes; false keeps it open. The editor asks
+    // about unsaved work here.
+    std::function<bool()> CloseRequested;
+
+    // Sets the keys of each frame of a game in place of the player's hands:
+    // called with the keyboard table and the frame's number (1 is the frame
+    // StartGame draws) just before the frame runs.
+    using TKeySource = std::function<void(TKeyboard& keyboard, std::int64_t frame)>;
+
+    // The progress file; the editor keeps its autosave beside it.
+    const TProgressFile& ProgressFile() const { return FProgressFile; }
+
     void FormCreate();
     void CreditTimerTimer();
     void CreateLevelLinkClick();
@@ -89,8 +101,8 @@ public:
     void LevelClick(TPictureView* tile);
 
     // Starts a game of the picture whose top-left 650 x 450 pixels are the
-    // level, and shows it.
-    void StartGame(const QImage& picture);
+    // level, and shows it. A key source, if given, plays this game.
+    void StartGame(const QImage& picture, TKeySource keys = {});
 
     // The timers' handlers: each hands its tick to the game.
     void LoopTimer();
@@ -123,6 +135,8 @@ private:
     void FormClose(QCloseEvent* event);
 
     void ShowGame();
+    void RunFrame();
+    void EndKeySource();
     void ReflectGame();
     void SyncTimers();
     static int VirtualKeyOf(int qtKey);
@@ -130,4 +144,6 @@ private:
     TProgressFile FProgressFile;
     TFramePacer FPacer;
     QElapsedTimer FElapsed;
+    TKeySource FKeySource;
+    std::int64_t FKeyFrame = 0;
 };

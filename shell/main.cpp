@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -35,8 +36,10 @@ int main(int argc, char** argv)
 
     TZumbrelForm form(progressFile, progress.ProgressText);
     // The window owns the editor as its child object.
-    new TLevelEditor(form);
+    auto* editor = new TLevelEditor(form);
     CentreOnScreen(form);
     form.show();
+    // Asked once the window is up, so the question shows over it.
+    QTimer::singleShot(0, editor, &TLevelEditor::OfferRecovery);
     return application.exec();
 }

@@ -26,6 +26,14 @@ void TEditorTest::SetUp()
         return SaveAnswer;
     };
     Editor->OpenDialog = [this](const QString&) { return OpenAnswer; };
+    Editor->AskToSave = [this](const QString& designName) {
+        UnsavedQuestions << designName;
+        return UnsavedAnswer;
+    };
+    Editor->AskToRestore = [this] {
+        ++RestoreQuestions;
+        return RestoreAnswer;
+    };
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     Form->CreditTimerTimer();
@@ -147,6 +155,11 @@ QString TEditorTest::SavePicture(const QImage& gamePicture, const QString& name)
     const QString path = Folder.filePath(name);
     EXPECT_EQ(SaveLevelPicture(gamePicture, path), QString());
     return path;
+}
+
+QImage TEditorTest::AsSaved(const QImage& gamePicture)
+{
+    return LoadLevelPicture(SavePicture(gamePicture, QStringLiteral("as-saved.png"))).Picture;
 }
 
 void TEditorTest::RunFrames(int frames)

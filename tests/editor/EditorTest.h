@@ -18,7 +18,9 @@ class TPictureView;
 
 // The game window with its editor, shown on the editor screen. The file
 // dialogs answer with whatever the test puts in SaveAnswer and OpenAnswer,
-// error messages are collected, and the frame clock moves only by hand.
+// the questions about unsaved work and about restoring an autosave with
+// UnsavedAnswer and RestoreAnswer, error messages are collected, and the
+// frame clock moves only by hand.
 class TEditorTest : public ::testing::Test {
 protected:
     static constexpr std::int64_t FrameNs = 15'625'000;
@@ -55,6 +57,9 @@ protected:
     // Opens the picture through the "Open" link.
     void OpenPicture(const QImage& gamePicture);
     QString SavePicture(const QImage& gamePicture, const QString& name);
+    // The picture as a saved file gives it back: a stroke's fringe may come
+    // back a unit off.
+    QImage AsSaved(const QImage& gamePicture);
 
     void RunFrames(int frames);
     QStringList VisibleScreens() const;
@@ -65,6 +70,10 @@ protected:
     QString SaveAnswer;
     QString OpenAnswer;
     QStringList OfferedSaveNames;
+    TUnsavedAnswer UnsavedAnswer = TUnsavedAnswer::Discard;
+    QStringList UnsavedQuestions;  // the design names asked about
+    bool RestoreAnswer = false;
+    int RestoreQuestions = 0;
     QStringList Errors;
     std::int64_t Now = 0;
 };

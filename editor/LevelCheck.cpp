@@ -1,0 +1,121 @@
+#include "LevelCheck.h"
+
+#include "LevelCheckPanel.h"
+#include "LevelReport.h"
+#include "LevelSolveJob.h"
+#include "LinkLabel.h"
+#include "PlayArea.h"
+#include "ReachMarker.h"
+
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace {
+
+const QString NoWay = QStringLiteral("No way to the crown found");
+const QString Cancelled = QStringLiteral("Search cancelled");
+const QString Outdated = QStringLiteral("The design has changed since; check again");
+
+// The Zumbrel's box, whose middle is marked where the search got furthest.
+constexpr double ZumbrelWidth = 30;
+constexpr double ZumbrelHeight = 53;
+
+QString WinnableIn(std::int64_t winFrame)
+{
+    const double seconds = double(winFrame) / TLevelCheck::FramesPerSecond;
+    return QStringLiteral("Winnable: the crown is reached in %1 s").arg(seconds, 0, 'f', 1);
+}
+
+}  // namespace
+
+TLevelCheck::TLevelCheck(QWidget* canvas)
+    : QObject(canvas), Panel(new TLevelCheckPanel(canvas)), Reach(new TReachMarker(canvas))
+{
+    connect(Panel->CancelLink, &TLinkLabel::clicked, this, &TLevelCheck::Cancel);
+    connect(Panel->CloseLink, &TLinkLabel::clicked, this, &TLevelCheck::Close);
+    connect(Panel->WatchLink, &TLinkLabel::clicked, this, &TLevelCheck::Watch);
+    // Only while the panel is shown, so the keys are the game's otherwise.
+    new QShortcut(QKeySequence(Qt::Key_Escape), Panel, this, &TLevelCheck::Close, Qt::WindowShortcut);
+    new QShortcut(QKeySequence(Qt::Key_Return), Panel, this, &TLevelCheck::Watch, Qt::WindowShortcut);
+}
+
+TLevelCheck::~TLevelCheck() = default;
+
+void TLevelCheck::Run(const QImage& design, const QStringList& notes)
+{
+    StopSearch();
+    Reach->hide();
+    FSolution = {};
+    FWinFrame = FFramesSearched = 0;
+    Panel->ShowFindings(TLevelReport::Of(design).Lines() + notes);
+    Panel->show();
+    Panel->raise();
+    FJob = std::make_unique<TLevelSolveJob>();
+    connect(FJob.get(), &TLevelSolveJob::Progress, this, &TLevelCheck::SearchProgress);
+    connect(FJob.get(), &TLevelSolveJob::Finished, this, &TLevelCheck::SearchFinished);
+    FJob->Start(design, FrameBudget);
+}
+
+void TLevelCheck::SearchProgress(std::int64_t frames)
+{
+    FFramesSearched = frames;
+    Panel->ShowSearching(int(std::min<std::int64_t>(99, frames * 100 / FrameBudget)));
+}
+
+void TLevelCheck::SearchFinished(const TSolverResult& result, bool cancelled)
+{
+    FJob.reset();
+    FFramesSearched = result.FramesSimulated;
+    if (cancelled) {
+        Panel->ShowOutcome(Cancelled, false);
+        return;
+    }
+    if (result.Solved) {
+        FSolution = result.Script;
+        FWinFrame = result.WinFrame;
+        Panel->ShowOutcome(WinnableIn(result.WinFrame), true);
+        return;
+    }
+    Panel->ShowOutcome(NoWay, false);
+    Reach->MarkAt(QPointF(double(result.ClosestX) - LevelLeft + ZumbrelWidth / 2,
+                          double(result.ClosestY) - LevelTop + ZumbrelHeight / 2));
+}
+
+// The search stops at once; its end is reported as cancelled.
+void TLevelCheck::Cancel()
+{
+    if (FJob)
+        FJob->Cancel();
+}
+
+// A closed check is forgotten; a search still running is stopped with it.
+void TLevelCheck::Close()
+{
+    StopSearch();
+    Panel->hide();
+    Reach->hide();
+}
+
+void TLevelCheck::DesignChanged()
+{
+    Reach->hide();
+    if (!Panel->isVisible())
+        return;
+    StopSearch();
+    FSolution = {};
+    Panel->ShowOutcome(Outdated, false);
+}
+
+// Dropping the job cancels it and waits for its thread, which the solver
+// lets go within a few frames.
+void TLevelCheck::StopSearch()
+{
+    FJob.reset();
+}
+
+void TLevelCheck::Watch()
+{
+    if (FSolution.FrameCount() > 0)
+        emit WatchRequested(FSolution);
+}

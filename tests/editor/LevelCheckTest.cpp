@@ -1,0 +1,208 @@
+#include "EditorTest.h"
+
+#include "Keyboard.h"
+#include "LevelCheck.h"
+#include "LevelCheckPanel.h"
+#include "LinkLabel.h"
+#include "ReachMarker.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+constexpr TColour Ground = 0xFF000000;
+// Generous: the searches here end within a second or two.
+constexpr int SearchLimitMs = 120'000;
+
+// Ground from the given row down to the bottom of the picture.
+QImage GroundFrom(int top)
+{
+    QImage picture = FilledPicture(Transparent);
+    for (int y = top; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, Ground);
+    return picture;
+}
+
+class LevelCheck : public TEditorTest {
+protected:
+    static constexpr int FloorTop = 300;
+    static constexpr QPoint Start{100, 272};
+
+    // A floor with the start on its left.
+    void Floor()
+    {
+        OpenPicture(GroundFrom(FloorTop));
+        StampAt("ZumbrelSticker", Start);
+    }
+
+    bool RunCheck()
+    {
+        Click(Editor->CheckLink);
+        return QTest::qWaitFor([this] { return !Editor->Check->Searching(); }, SearchLimitMs);
+    }
+
+    QString Findings() const { return Editor->Check->Panel->Findings->text(); }
+    QString Status() const { return Editor->Check->Panel->Status->text(); }
+};
+
+TEST_F(LevelCheck, WinnableDesignCanBeWatchedToItsWin)
+{
+    Floor();
+    StampAt("CrownSticker", QPoint(450, 283));
+    ASSERT_TRUE(RunCheck());
+    EXPECT_EQ(Findings(), QStringLiteral("Start: one\nCrown: yes\nActors: none"));
+    const std::int64_t winFrame = Editor->Check->WinFrame();
+    ASSERT_GT(winFrame, 1);
+    EXPECT_EQ(Status(), QStringLiteral("Winnable: the crown is reached in %1 s").arg(winFrame / 64.0, 0, 'f', 1));
+    ASSERT_TRUE(Editor->Check->Panel->WatchLink->isVisible());
+
+    Click(Editor->Check->Panel->WatchLink);
+    EXPECT_EQ(VisibleScreens(), (QStringList{"Stage", "Animation"}));
+    // Frame 1 is drawn as the game starts; each loop tick draws the next.
+    RunFrames(int(winFrame) - 2);
+    EXPECT_FALSE(Form->Game.WinEnabled) << "not before its frame";
+    RunFrames(1);
+    EXPECT_TRUE(Form->Game.WinEnabled) << "the crown is reached in frame " << winFrame;
+    while (Form->Game.WinEnabled)
+        Form->WinTimer();
+    EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
+    EXPECT_FALSE(Form->Game.Keyboard.Down(VkRight)) << "the way's keys are let go";
+
+    // Without the way's keys the Zumbrel stands still.
+    Click(Form->PlayLink);
+    RunFrames(int(winFrame) + 64);
+    EXPECT_FALSE(Form->Game.WinEnabled);
+}
+
+TEST_F(LevelCheck, EscapeLeavesWatching)
+{
+    Floor();
+    StampAt("CrownSticker", QPoint(450, 283));
+    ASSERT_TRUE(RunCheck());
+    Click(Editor->Check->Panel->WatchLink);
+    RunFrames(10);
+    PressKey(Qt::Key_Escape);
+    RunFrames(1);
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
+    EXPECT_TRUE(Editor->Check->Panel->isVisible()) << "the check is still there to watch again";
+}
+
+TEST_F(LevelCheck, WithoutACrownNoWayIsFoundAndWhereItEndsIsMarked)
+{
+    Floor();
+    const QImage design = Design();
+    ASSERT_TRUE(RunCheck());
+    EXPECT_TRUE(Findings().contains(QStringLiteral("Crown: none, so the level cannot be won"))) << Findings().toStdString();
+    EXPECT_EQ(Status(), QStringLiteral("No way to the crown found"));
+    EXPECT_FALSE(Editor->Check->Panel->WatchLink->isVisible());
+    const QWidget* reach = Editor->Check->Reach;
+    ASSERT_TRUE(reach->isVisible());
+    EXPECT_TRUE(reach->geometry().contains(Start)) << "the Zumbrel never left its start";
+    EXPECT_EQ(Design(), design) << "the mark lies over the design, not in it";
+
+    ClickCanvas(QPoint(600, 50));
+    EXPECT_FALSE(reach->isVisible()) << "a changed design makes the mark stale";
+}
+
+// A crown out of reach and a sneaker that moves: the search has time to
+// take into account and goes on for long.
+TEST_F(LevelCheck, CancelStopsTheSearchPromptly)
+{
+    Floor();
+    StampAt("CrownSticker", QPoint(325, 30));
+    StampAt("Sneaker", QPoint(500, 286));
+    Click(Editor->CheckLink);
+    ASSERT_TRUE(Editor->Check->Searching());
+    ASSERT_TRUE(Editor->Check->Panel->CancelLink->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Editor->Check->FramesSearched() > 0; }, SearchLimitMs));
+
+    Click(Editor->Check->Panel->CancelLink);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Editor->Check->Searching(); }, SearchLimitMs));
+    EXPECT_EQ(Status(), QStringLiteral("Search cancelled"));
+    EXPECT_LT(Editor->Check->FramesSearched(), TLevelCheck::FrameBudget / 2);
+    EXPECT_FALSE(Editor->Check->Panel->CancelLink->isVisible());
+}
+
+TEST_F(LevelCheck, ClosingThePanelStopsTheSearch)
+{
+    Floor();
+    StampAt("CrownSticker", QPoint(325, 30));
+    StampAt("Sneaker", QPoint(500, 286));
+    Click(Editor->CheckLink);
+    ASSERT_TRUE(Editor->Check->Searching());
+    Click(Editor->Check->Panel->CloseLink);
+    EXPECT_FALSE(Editor->Check->Searching());
+    EXPECT_FALSE(Editor->Check->Panel->isVisible());
+}
+
+TEST_F(LevelCheck, ReportsStartsActorsAndSwitchesWithoutGround)
+{
+    Floor();
+    StampAt("ZumbrelSticker", QPoint(300, 272));
+    StampAt("Cup", QPoint(400, 100));
+    ClickCanvas(QPoint(500, 100));
+    StampAt("Sneaker", QPoint(600, 286));
+    StampAt("MinusPink", QPoint(200, 200));
+    ASSERT_TRUE(RunCheck());
+    const QStringList lines = Findings().split(u'\n');
+    ASSERT_EQ(lines.size(), 4) << Findings().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Starts: 2; the last one, at (2"))) << lines[0].toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("Actors: 2 cups, 1 sneaker"));
+    EXPECT_EQ(lines[3], QStringLiteral("The pink switch has no pink ground to switch"));
+
+    ChooseFromPanel("Pink");
+    ClickCanvas(QPoint(600, 400));
+    ASSERT_TRUE(RunCheck());
+    EXPECT_EQ(Findings().split(u'\n').size(), 3) << "the switch has ground now";
+}
+
+struct TStampCase {
+    const char* Name;
+    QPoint FirstCrown;  // (0, 0): none
+    QPoint Crown;
+    const char* Notice;  // empty: none
+};
+
+class StampedMarkers : public LevelCheck, public ::testing::WithParamInterface<TStampCase> {};
+
+// Ground from row 250 down; the crown is 33 rows tall.
+TEST_P(StampedMarkers, ALostMarkerIsToldAndListed)
+{
+    const TStampCase& stamp = GetParam();
+    OpenPicture(GroundFrom(250));
+    if (!stamp.FirstCrown.isNull())
+        StampAt("CrownSticker", stamp.FirstCrown);
+    StampAt("CrownSticker", stamp.Crown);
+    const QString notice = QLatin1String(stamp.Notice);
+    EXPECT_EQ(Editor->Notice->isVisible(), !notice.isEmpty());
+    if (!notice.isEmpty()) {
+        EXPECT_EQ(Editor->Notice->text(), notice);
+    }
+    ASSERT_TRUE(RunCheck());
+    if (notice.isEmpty()) {
+        EXPECT_FALSE(Findings().contains(QStringLiteral("lost"))) << Findings().toStdString();
+        return;
+    }
+    EXPECT_TRUE(Findings().endsWith(notice)) << Findings().toStdString();
+
+    Click(Editor->UndoLink);
+    EXPECT_FALSE(Editor->Notice->isVisible());
+    ASSERT_TRUE(RunCheck());
+    EXPECT_FALSE(Findings().contains(notice)) << "the stamp is undone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, StampedMarkers,
+    ::testing::Values(
+        TStampCase{"OnEmpty", {}, QPoint(300, 100), ""},
+        TStampCase{"OnGround", {}, QPoint(300, 350), "CrownSticker: its marker landed on ground and was lost"},
+        TStampCase{"PartlyOnGround", {}, QPoint(300, 250),
+                   "CrownSticker: part of its marker landed on ground and was lost"},
+        TStampCase{"OnAnotherSticker", QPoint(300, 100), QPoint(300, 100),
+                   "CrownSticker: its marker landed on another sticker and was lost"}),
+    [](const auto& info) { return info.param.Name; });
+
+}  // namespace
