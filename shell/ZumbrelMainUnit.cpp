@@ -1,6 +1,7 @@
 #include "ZumbrelMainUnit.h"
 
 #include "DesignCanvas.h"
+#include "FrameTimeOverlay.h"
 #include "LayerView.h"
 #include "LevelTiles.h"
 #include "LinkLabel.h"
@@ -101,6 +102,7 @@ void TZumbrelForm::CreatePlayLayers()
     Animation = new TLayerView(levelRect, [this] { return Game.Animation; }, this);
     Stage->hide();
     Animation->hide();
+    FrameTimeOverlay = new TFrameTimeOverlay(this);
 }
 
 void TZumbrelForm::CreateLevelSelect()
@@ -283,7 +285,10 @@ void TZumbrelForm::RunFrame()
 {
     if (FKeySource)
         FKeySource(Game.Keyboard, ++FKeyFrame);
+    const std::int64_t start = Clock();
     Game.LoopTimer();
+    const std::int64_t end = Clock();
+    FFrameStats.Record(end, end - start);
 }
 
 // The keys a source left held are not the player's: they are let go with
@@ -329,6 +334,16 @@ void TZumbrelForm::ReflectGame()
     Animation->SetRotation(Game.RotationAngle);
     Stage->update();
     Animation->update();
+    ShowFrameTimes();
+}
+
+// Only over a running game, and only while F3 has switched it on.
+void TZumbrelForm::ShowFrameTimes()
+{
+    const bool shown = FFrameTimesWanted && Stage->isVisible();
+    FrameTimeOverlay->setVisible(shown);
+    if (shown)
+        FrameTimeOverlay->Show(FFrameStats, Clock());
 }
 
 void TZumbrelForm::SyncTimers()
@@ -350,6 +365,7 @@ void TZumbrelForm::ShowLevelSelect()
     Animation->hide();
     LevelDesign->hide();
     Levels->show();
+    ShowFrameTimes();
 }
 
 void TZumbrelForm::ShowEditor()
@@ -359,6 +375,7 @@ void TZumbrelForm::ShowEditor()
     LevelDesign->show();
     Stage->hide();
     LevelDesign->update();
+    ShowFrameTimes();
 }
 
 void TZumbrelForm::MarkLevelFinished(const QString& levelName, int levelNumber)
@@ -407,6 +424,11 @@ int TZumbrelForm::VirtualKeyOf(int qtKey)
 // would only make it flicker.
 void TZumbrelForm::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F3 && !event->isAutoRepeat()) {
+        FFrameTimesWanted = !FFrameTimesWanted;
+        ShowFrameTimes();
+        return;
+    }
     const int virtualKey = VirtualKeyOf(event->key());
     if (virtualKey == 0) {
         QWidget::keyPressEvent(event);

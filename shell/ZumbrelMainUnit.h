@@ -2,6 +2,7 @@
 
 #include "BuiltInLevels.h"
 #include "FramePacer.h"
+#include "FrameStats.h"
 #include "Game.h"
 #include "ProgressFile.h"
 
@@ -20,6 +21,7 @@ class TLayerView;
 class TLinkLabel;
 class TPictureView;
 class TRectangle;
+class TFrameTimeOverlay;
 
 // The game's one window. It shows one of four screens by showing and hiding
 // a few large controls: the credits splash over the level grid for the first
@@ -61,6 +63,7 @@ public:
     TLinkLabel* ClearLink;
     TLinkLabel* Instructions;
     TPictureView* CreditImage;
+    TFrameTimeOverlay* FrameTimeOverlay;  // over the play area, F3
 
     QTimer* CreditTimer;
     QTimer* Timer2;
@@ -138,11 +141,14 @@ private:
     void RunFrame();
     void EndKeySource();
     void ReflectGame();
+    void ShowFrameTimes();
     void SyncTimers();
     static int VirtualKeyOf(int qtKey);
 
     TProgressFile FProgressFile;
     TFramePacer FPacer;
+    TFrameStats FFrameStats;
+    bool FFrameTimesWanted = false;
     QElapsedTimer FElapsed;
     TKeySource FKeySource;
     std::int64_t FKeyFrame = 0;

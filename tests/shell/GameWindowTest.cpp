@@ -1,4 +1,5 @@
 #include "FormTest.h"
+#include "FrameTimeOverlay.h"
 
 #include "ColourCodes.h"
 #include "LayerView.h"
@@ -133,4 +134,22 @@ TEST_F(GameWindow, SlowFramesTiltBothLayersUntilTheNextTick)
     EXPECT_EQ(form.Stage->Rotation(), 0);
     EXPECT_EQ(form.Animation->Rotation(), 0);
     EXPECT_FALSE(form.Timer2->isActive());
+}
+
+TEST_F(GameWindow, F3ShowsFrameTimesOverAGameOnly)
+{
+    TZumbrelForm& form = OpenWithFloorLevel();
+    Press(Qt::Key_F3);
+    EXPECT_FALSE(form.FrameTimeOverlay->isVisible()) << "no game runs yet";
+    Click(form.LevelTiles[6]);
+    RunFrames(128);
+    ASSERT_TRUE(form.FrameTimeOverlay->isVisible());
+    EXPECT_TRUE(form.FrameTimeOverlay->text().startsWith(QStringLiteral("64 fps")))
+        << form.FrameTimeOverlay->text().toStdString();
+    Press(Qt::Key_F3);
+    EXPECT_FALSE(form.FrameTimeOverlay->isVisible());
+    Press(Qt::Key_F3);
+    Press(Qt::Key_Escape);
+    RunFrames(1);
+    EXPECT_FALSE(form.FrameTimeOverlay->isVisible()) << "left with the game";
 }
