@@ -1,6 +1,7 @@
 #include "DesignPicture.h"
 
 #include "Nearest.h"
+#include "PictureBlend.h"
 #include "PlayArea.h"
 
 #include <QPainter>
@@ -14,42 +15,6 @@ namespace {
 constexpr TColour InstructionsColour = 0xFFFF33CC;
 constexpr int InstructionsFontPixels = 18;
 const QString InstructionsText = QStringLiteral("Don't overlap stages and actors\rShift + click gives bigger dot");
-
-TColour PixelAt(const QImage& image, int x, int y)
-{
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-        return Transparent;
-    return reinterpret_cast<const TColour*>(image.constScanLine(y))[x];
-}
-
-// Weighted mix of four premultiplied pixels, each channel rounded.
-TColour Mix(const TColour (&p)[4], const double (&w)[4])
-{
-    TColour result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        double sum = 0;
-        for (int i = 0; i < 4; ++i)
-            sum += w[i] * double((p[i] >> shift) & 0xFF);
-        result |= TColour(std::min(255.0, std::floor(sum + 0.5))) << shift;
-    }
-    return result;
-}
-
-// Source-over of premultiplied colour: the source plus the destination
-// scaled by what the source leaves uncovered.
-TColour Over(TColour source, TColour destination)
-{
-    const unsigned keep = 255 - AlphaOf(source);
-    if (keep == 0)
-        return source;
-    TColour result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const unsigned s = (source >> shift) & 0xFF;
-        const unsigned d = (destination >> shift) & 0xFF;
-        result |= TColour(std::min(255u, s + (d * keep + 127) / 255)) << shift;
-    }
-    return result;
-}
 
 }  // namespace
 
@@ -109,6 +74,9 @@ void TDesignPicture::EraseAlongLine(QPointF A, QPointF B)
 
 // The toolkit snaps a pure translation to whole pixels, which would lose the
 // half-pixel placement of odd-sized stickers; the resampling is done here.
+// The sticker resampled at its real position onto a layer of the pixels it
+// covers: bilinear, so an odd-sized sticker centred on the pointer lands on
+// a half pixel with each pixel the mean of two neighbours.
 TStampLayer TDesignPicture::Resample(const QImage& sticker, QPointF topLeft) const
 {
     const double left = topLeft.x(), top = topLeft.y();
@@ -118,36 +86,15 @@ TStampLayer TDesignPicture::Resample(const QImage& sticker, QPointF topLeft) con
     const int y1 = std::min(FPicture.height() - 1, int(std::ceil(top + sticker.height())) - 1);
     TStampLayer layer{QPoint(x0, y0), QImage(std::max(0, x1 - x0 + 1), std::max(0, y1 - y0 + 1),
                                               QImage::Format_ARGB32_Premultiplied)};
-    for (int y = y0; y <= y1; ++y) {
-        // Pixel centres map to sticker coordinates; weights split between
-        // the two nearest sticker pixels on each axis.
-        const double v = y + 0.5 - top - 0.5;
-        const int sy = int(std::floor(v));
-        const double fy = v - sy;
-        auto* line = reinterpret_cast<TColour*>(layer.Pixels.scanLine(y - y0));
-        for (int x = x0; x <= x1; ++x) {
-            const double u = x + 0.5 - left - 0.5;
-            const int sx = int(std::floor(u));
-            const double fx = u - sx;
-            const TColour p[4] = {PixelAt(sticker, sx, sy), PixelAt(sticker, sx + 1, sy),
-                                  PixelAt(sticker, sx, sy + 1), PixelAt(sticker, sx + 1, sy + 1)};
-            const double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-            line[x - x0] = Mix(p, w);
-        }
-    }
+    layer.Pixels.fill(Transparent);
+    BlendPicture(layer.Pixels, sticker, left - x0, top - y0, TSampling::Smooth);
     return layer;
 }
 
 TStampLayer TDesignPicture::Stamp(const QImage& sticker, QPointF topLeft)
 {
     TStampLayer layer = Resample(sticker, topLeft);
-    for (int y = 0; y < layer.Pixels.height(); ++y) {
-        const auto* source = reinterpret_cast<const TColour*>(layer.Pixels.constScanLine(y));
-        auto* line = reinterpret_cast<TColour*>(FPicture.scanLine(layer.TopLeft.y() + y)) + layer.TopLeft.x();
-        for (int x = 0; x < layer.Pixels.width(); ++x)
-            if (source[x] != Transparent)
-                line[x] = Over(source[x], line[x]);
-    }
+    BlendPicture(FPicture, layer.Pixels, layer.TopLeft.x(), layer.TopLeft.y(), TSampling::Smooth);
     return layer;
 }
 
