@@ -1,5 +1,5 @@
 // GoogleTest entry point with a QApplication on the offscreen platform, so
-// the tests click and drag on the real game window.
+// the tests open, click, drag and close the real game window.
 #include "Fonts.h"
 
 #include <QApplication>
