@@ -119,6 +119,13 @@ void TZumbrelForm::CreateLevelSelect()
     connect(ResetLink, &TLinkLabel::clicked, this, &TZumbrelForm::ResetLinkClick);
 }
 
+// The editor watches the design canvas. The canvas goes while this window is
+// still whole, so the editor never sees an event of a half-destroyed window.
+TZumbrelForm::~TZumbrelForm()
+{
+    delete LevelDesign;
+}
+
 void TZumbrelForm::CreateEditor()
 {
     LevelDesign = new TDesignCanvas(QRect(LevelLeft, LevelTop, LevelWidth, LevelHeight), this);

@@ -41,6 +41,7 @@ public:
     // The progress has been read from the file already, so a broken file ends
     // the program before any window exists.
     TZumbrelForm(const TProgressFile& progressFile, const QString& progressText, QWidget* parent = nullptr);
+    ~TZumbrelForm() override;
 
     // Controls, back to front.
     TLayerView* Stage;
