@@ -119,11 +119,16 @@ void TZumbrelForm::CreateLevelSelect()
     connect(ResetLink, &TLinkLabel::clicked, this, &TZumbrelForm::ResetLinkClick);
 }
 
-// The editor watches the design canvas. The canvas goes while this window is
-// still whole, so the editor never sees an event of a half-destroyed window.
+// What is attached to this window without being one of its widgets (the
+// editor, its shortcuts, the timers) goes first, while the window is whole:
+// tearing the widgets down sends them events (leave, hide) that must reach
+// none of these.
 TZumbrelForm::~TZumbrelForm()
 {
-    delete LevelDesign;
+    const QObjectList attached = children();
+    for (QObject* child : attached)
+        if (!child->isWidgetType())
+            delete child;
 }
 
 void TZumbrelForm::CreateEditor()
