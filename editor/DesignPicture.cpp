@@ -2,6 +2,7 @@
 
 #include "Nearest.h"
 #include "PictureBlend.h"
+#include "PictureCodec.h"
 #include "PlayArea.h"
 
 #include <QPainter>
@@ -16,6 +17,36 @@ constexpr TColour InstructionsColour = 0xFFFF33CC;
 constexpr int InstructionsFontPixels = 18;
 const QString InstructionsText = QStringLiteral("Don't overlap stages and actors\rShift + click gives bigger dot");
 
+// The toolkit's antialiasing may reach a pixel beyond the pen's half width.
+constexpr double CoverageMargin = 2;
+
+unsigned Scale(unsigned value, unsigned by) { return (value * by + 127) / 255; }
+
+// Paint of a brush colour laid with the given cover (0..255) over a pixel,
+// source-over. Paint over the same colour keeps that colour and only gains
+// cover. Blending each premultiplied channel with its own rounding, as the
+// toolkit does, would leave pixels where the soft edges of two dabs overlap
+// (a band is strokes 4 rows apart) fully opaque yet a step off the brush
+// colour: solid ground that no switch removes, since a switch knows only its
+// exact colour.
+TColour Cover(TColour destination, TColour brush, unsigned covered)
+{
+    const TColour straight = ToFileColour(brush) & 0x00FFFFFF;
+    const unsigned sourceAlpha = Scale(AlphaOf(brush), covered);
+    const unsigned keep = 255 - sourceAlpha;
+    const unsigned destinationAlpha = AlphaOf(destination);
+    if (destination == ToGameValue(straight | TColour(destinationAlpha) << 24)) {
+        const unsigned alpha = sourceAlpha + Scale(destinationAlpha, keep);
+        return ToGameValue(straight | TColour(alpha) << 24);
+    }
+    const TColour source = ToGameValue(straight | TColour(sourceAlpha) << 24);
+    TColour result = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        result |= TColour(std::min(255u, ((source >> shift) & 0xFF) + Scale((destination >> shift) & 0xFF, keep)))
+                  << shift;
+    return result;
+}
+
 }  // namespace
 
 TDesignPicture::TDesignPicture() : FPicture(LevelWidth, LevelHeight, QImage::Format_ARGB32_Premultiplied)
@@ -28,18 +59,34 @@ void TDesignPicture::Stroke(QPointF from, QPointF to, float width, TColour colou
     // Fully transparent paint changes nothing under source-over.
     if (AlphaOf(colour) == 0)
         return;
-    QPainter painter(&FPicture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor::fromRgba(colour), double(width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    if (from == to) {
-        // Two round caps of a zero-length line make a disc.
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(colour));
-        painter.drawEllipse(from, double(width) / 2, double(width) / 2);
+    const double reach = double(width) / 2 + CoverageMargin;
+    const QRect area =
+        QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect() & FPicture.rect();
+    if (area.isEmpty())
         return;
+    QImage coverage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Transparent);
+    {
+        QPainter painter(&coverage);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-area.topLeft());
+        if (from == to) {
+            // Two round caps of a zero-length line make a disc.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(from, double(width) / 2, double(width) / 2);
+        } else {
+            painter.setPen(QPen(Qt::white, double(width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawLine(from, to);
+        }
     }
-    painter.drawLine(from, to);
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* cover = reinterpret_cast<const TColour*>(coverage.constScanLine(y));
+        auto* line = reinterpret_cast<TColour*>(FPicture.scanLine(area.top() + y)) + area.left();
+        for (int x = 0; x < area.width(); ++x)
+            if (const unsigned covered = AlphaOf(cover[x]))
+                line[x] = Cover(line[x], colour, covered);
+    }
 }
 
 void TDesignPicture::Dot(QPointF centre, float width, TColour colour) { Stroke(centre, centre, width, colour); }

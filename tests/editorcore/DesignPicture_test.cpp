@@ -62,6 +62,38 @@ TEST(DesignPicture, SegmentsAreRoundCappedAndOpaqueInside)
     EXPECT_GT(Count(d, [](int, int, TColour c) { return AlphaOf(c) > 0 && AlphaOf(c) < 255; }), 100);
 }
 
+// A band is strokes 4 rows apart, each a dot and a segment: their soft edges
+// overlap. Every pixel that ends opaque must be exactly the brush colour, or
+// a switch that removes the band would leave it behind as solid ground.
+TEST(DesignPicture, OverlappingDabsOfOneColourStayThatColour)
+{
+    for (TColour colour : {PinkStage, YellowStage, BlueStage, GrayStage, GreenStage}) {
+        TDesignPicture d;
+        for (int y = 340; y <= 348; y += 4) {
+            d.Dot({460, double(y)}, TDesignPicture::DotWidth, colour);
+            d.Segment({460, double(y)}, {540, double(y)}, colour);
+        }
+        EXPECT_EQ(Count(d, [&](int, int, TColour c) { return AlphaOf(c) == 255 && c != colour; }), 0) << std::hex
+                                                                                                   << colour;
+        // The edges stay soft: partly covered pixels of the same colour.
+        EXPECT_GT(Count(d, [](int, int, TColour c) { return AlphaOf(c) > 0 && AlphaOf(c) < 255; }), 50);
+    }
+}
+
+TEST(DesignPicture, PaintOverAnotherColourBlendsAtTheEdges)
+{
+    TDesignPicture d;
+    d.Segment({100, 100}, {200, 100}, BlueStage);
+    d.Segment({150, 60}, {150, 140}, PinkStage);
+    // Inside the pink stroke the pink covers the blue; at its soft edge over
+    // the blue the two mix and the pixel stays opaque.
+    EXPECT_EQ(At(d, 150, 100), PinkStage);
+    const TColour edge = At(d, 154, 100);
+    EXPECT_EQ(AlphaOf(edge), 255u);
+    EXPECT_NE(edge, PinkStage);
+    EXPECT_NE(edge, BlueStage);
+}
+
 TEST(DesignPicture, TransparentPaintChangesNothing)
 {
     TDesignPicture d;
