@@ -22,29 +22,23 @@ constexpr double CoverageMargin = 2;
 
 unsigned Scale(unsigned value, unsigned by) { return (value * by + 127) / 255; }
 
-// Paint of a brush colour laid with the given cover (0..255) over a pixel,
-// source-over. Paint over the same colour keeps that colour and only gains
-// cover. Blending each premultiplied channel with its own rounding, as the
-// toolkit does, would leave pixels where the soft edges of two dabs overlap
-// (a band is strokes 4 rows apart) fully opaque yet a step off the brush
-// colour: solid ground that no switch removes, since a switch knows only its
-// exact colour.
+// Paint of a brush (its file colour) laid with the given cover (0..255) over
+// a pixel, source-over. Paint over the same colour keeps that colour and only
+// gains cover. Blending each premultiplied channel with its own rounding, as
+// the toolkit does, would leave pixels where the soft edges of two dabs
+// overlap (a band is strokes 4 rows apart) fully opaque yet a step off the
+// brush colour: solid ground that no switch removes, since a switch knows
+// only its exact colour.
 TColour Cover(TColour destination, TColour brush, unsigned covered)
 {
-    const TColour straight = ToFileColour(brush) & 0x00FFFFFF;
+    const TColour straight = brush & 0x00FFFFFF;
     const unsigned sourceAlpha = Scale(AlphaOf(brush), covered);
-    const unsigned keep = 255 - sourceAlpha;
     const unsigned destinationAlpha = AlphaOf(destination);
     if (destination == ToGameValue(straight | TColour(destinationAlpha) << 24)) {
-        const unsigned alpha = sourceAlpha + Scale(destinationAlpha, keep);
+        const unsigned alpha = sourceAlpha + Scale(destinationAlpha, 255 - sourceAlpha);
         return ToGameValue(straight | TColour(alpha) << 24);
     }
-    const TColour source = ToGameValue(straight | TColour(sourceAlpha) << 24);
-    TColour result = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        result |= TColour(std::min(255u, ((source >> shift) & 0xFF) + Scale((destination >> shift) & 0xFF, keep)))
-                  << shift;
-    return result;
+    return SourceOver(ToGameValue(straight | TColour(sourceAlpha) << 24), destination);
 }
 
 }  // namespace
@@ -80,12 +74,13 @@ void TDesignPicture::Stroke(QPointF from, QPointF to, float width, TColour colou
             painter.drawLine(from, to);
         }
     }
+    const TColour brush = ToFileColour(colour);
     for (int y = 0; y < area.height(); ++y) {
         const auto* cover = reinterpret_cast<const TColour*>(coverage.constScanLine(y));
         auto* line = reinterpret_cast<TColour*>(FPicture.scanLine(area.top() + y)) + area.left();
         for (int x = 0; x < area.width(); ++x)
             if (const unsigned covered = AlphaOf(cover[x]))
-                line[x] = Cover(line[x], colour, covered);
+                line[x] = Cover(line[x], brush, covered);
     }
 }
 

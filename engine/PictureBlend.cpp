@@ -61,22 +61,6 @@ TColour Mix(TColour p00, TColour p10, TColour p01, TColour p11, int wx, int wy)
     return result;
 }
 
-// Source-over of premultiplied colour: the source plus the destination
-// scaled by what the source leaves uncovered.
-TColour Over(TColour source, TColour destination)
-{
-    const unsigned keep = 255 - AlphaOf(source);
-    if (keep == 0)
-        return source;
-    TColour result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const unsigned s = (source >> shift) & 0xFF;
-        const unsigned d = (destination >> shift) & 0xFF;
-        result |= TColour(std::min(255u, s + (d * keep + 127) / 255)) << shift;
-    }
-    return result;
-}
-
 }  // namespace
 
 void BlendPicture(QImage& target, const QImage& source, double left, double top, TSampling sampling)
@@ -92,7 +76,7 @@ void BlendPicture(QImage& target, const QImage& source, double left, double top,
             auto* line = reinterpret_cast<TColour*>(target.scanLine(y));
             for (int x = x0; x <= x1; ++x)
                 if (const TColour colour = row[x - dx])
-                    line[x] = Over(colour, line[x]);
+                    line[x] = SourceOver(colour, line[x]);
         }
         return;
     }
@@ -106,7 +90,7 @@ void BlendPicture(QImage& target, const QImage& source, double left, double top,
             const TColour p01 = lower[sx], p11 = lower[sx + 1];
             if ((p00 | p10 | p01 | p11) == 0)
                 continue;
-            line[x] = Over(Mix(p00, p10, p01, p11, px.Weight, py.Weight), line[x]);
+            line[x] = SourceOver(Mix(p00, p10, p01, p11, px.Weight, py.Weight), line[x]);
         }
     }
 }

@@ -4,6 +4,25 @@
 
 #include <QImage>
 
+#include <algorithm>
+
+// Source-over of premultiplied colour: the source plus the destination
+// scaled by what the source leaves uncovered. Inline: it runs for every
+// pixel of every sprite of a frame.
+inline TColour SourceOver(TColour source, TColour destination)
+{
+    const unsigned keep = 255 - AlphaOf(source);
+    if (keep == 0)
+        return source;
+    TColour result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const unsigned s = (source >> shift) & 0xFF;
+        const unsigned d = (destination >> shift) & 0xFF;
+        result |= TColour(std::min(255u, s + (d * keep + 127) / 255)) << shift;
+    }
+    return result;
+}
+
 enum class TSampling { Smooth, NearestNeighbour };
 
 // Draws a picture of game values 1:1 onto another at a real position, with
