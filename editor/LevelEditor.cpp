@@ -435,8 +435,11 @@ void TLevelEditor::PlayLinkClick()
 // A test game is where a crash is likeliest, so unsaved work is kept first.
 void TLevelEditor::PlayDesign(const TKeyScript& solution)
 {
+    // The game screen would hide a notice at once, so a failure here is
+    // reported in a message the maker must close before the game starts.
     if (Modified())
-        WriteAutosave();
+        if (const QString error = WriteAutosave(); !error.isEmpty())
+            FForm.ShowError(error);
     FForm.Game.CurrentLevelName.clear();
     FForm.StartGame(FDesign.Picture(), solution.FrameCount() > 0 ? PlayedBy(solution) : nullptr);
 }
@@ -553,20 +556,22 @@ bool TLevelEditor::eventFilter(QObject* watched, QEvent* event)
 void TLevelEditor::AutosaveTimerTimer()
 {
     if (Modified() && FHistory.State() != FAutosavedState)
-        WriteAutosave();
+        if (const QString error = WriteAutosave(); !error.isEmpty())
+            ShowNotice(error);
 }
 
-// Written whole through a temporary file, like every save, so a crash while
-// writing leaves the previous autosave.
-void TLevelEditor::WriteAutosave()
+// Written whole through a temporary file, like every save, so a crash or a
+// full disk while writing leaves the previous autosave as it was. Returns the
+// message to show, or an empty string.
+QString TLevelEditor::WriteAutosave()
 {
-    QDir().mkpath(QFileInfo(AutosavePath).absolutePath());
-    const QString error = SaveLevelPicture(FDesign.Picture(), AutosavePath);
-    if (!error.isEmpty()) {
-        ShowNotice(QStringLiteral("Cannot keep unsaved work: %1").arg(error));
-        return;
-    }
+    const QString folder = QFileInfo(AutosavePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("Cannot keep unsaved work: cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
+    if (const QString error = SaveLevelPicture(FDesign.Picture(), AutosavePath); !error.isEmpty())
+        return QStringLiteral("Cannot keep unsaved work: %1").arg(error);
     FAutosavedState = FHistory.State();
+    return {};
 }
 
 void TLevelEditor::RemoveAutosave()

@@ -156,7 +156,7 @@ private:
     // Asks what to do with unsaved work; true when it may be replaced.
     bool SettleUnsavedWork();
     bool FormCloseRequested();
-    void WriteAutosave();
+    QString WriteAutosave();
     void RemoveAutosave();
 
     TZumbrelForm& FForm;

@@ -1,11 +1,13 @@
 #include "PictureCodec.h"
 
+#include "AtomicFile.h"
+
 #include <QBuffer>
 #include <QColorSpace>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -103,17 +105,20 @@ TPictureResult DecodeLevelPicture(const QByteArray& bytes)
     return Decode(reader, QStringLiteral("picture"));
 }
 
+QByteArray EncodeLevelPicture(const QImage& gamePicture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.write(ToFilePicture(gamePicture));
+    return bytes;
+}
+
 QString SaveLevelPicture(const QImage& gamePicture, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1: %2").arg(path, file.errorString());
-    QImageWriter writer(&file, "png");
-    if (!writer.write(ToFilePicture(gamePicture))) {
-        file.cancelWriting();
-        return QStringLiteral("%1: %2").arg(path, writer.errorString());
-    }
-    if (!file.commit())
-        return QStringLiteral("%1: %2").arg(path, file.errorString());
-    return {};
+    const QByteArray bytes = EncodeLevelPicture(gamePicture);
+    if (bytes.isEmpty())
+        return QStringLiteral("%1: the picture could not be encoded as PNG").arg(QDir::toNativeSeparators(path));
+    return WriteFileAtomically(path, bytes);
 }

@@ -41,6 +41,10 @@ QImage ToGamePicture(const QImage& image);
 // Turns game values back into straight file colours (Format_ARGB32).
 QImage ToFilePicture(const QImage& gamePicture);
 
+// The picture as the bytes of an 8-bit RGBA PNG file; empty if it cannot be
+// encoded.
+QByteArray EncodeLevelPicture(const QImage& gamePicture);
+
 // Writes the picture as an 8-bit RGBA PNG, atomically: a failed save leaves
 // an existing file untouched. Returns an empty string or the reason.
 QString SaveLevelPicture(const QImage& gamePicture, const QString& path);

@@ -2,10 +2,11 @@
 
 #include "ProgressText.h"
 
+#include "AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -94,18 +95,9 @@ QString TProgressFile::Save(const QString& progressText) const
 
 QString TProgressFile::Write(const QString& progressText) const
 {
-    // Unbuffered, so a failing write is seen before the commit; a buffered
-    // one fails only while committing, after which the saved file would
-    // replace the old one truncated.
-    QSaveFile file(FPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Failure(QStringLiteral("Cannot write the progress file"), FPath, file.errorString());
-    const QByteArray line = progressText.toLatin1() + LineBreak;
-    // An uncommitted save file discards its temporary file.
-    if (file.write(line) != line.size())
-        return Failure(QStringLiteral("Cannot write the progress file"), FPath, file.errorString());
-    if (!file.commit())
-        return Failure(QStringLiteral("Cannot write the progress file"), FPath, file.errorString());
+    const QString error = WriteFileAtomically(FPath, progressText.toLatin1() + LineBreak);
+    if (!error.isEmpty())
+        return QStringLiteral("Cannot write the progress file %1").arg(error);
     return {};
 }
 

@@ -1,10 +1,12 @@
 #include "PngFile.h"
 
+#include "AtomicFile.h"
+
 #include <QColorSpace>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <stdexcept>
 
@@ -12,15 +14,14 @@ void WritePng(const QImage& straight, const QString& path)
 {
     QImage picture = straight.convertToFormat(QImage::Format_ARGB32);
     picture.setColorSpace(QColorSpace());
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(qPrintable(path + ": " + file.errorString()));
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture)) {
-        file.cancelWriting();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw std::runtime_error(qPrintable(path + ": cannot create its folder"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture))
         throw std::runtime_error(qPrintable(path + ": " + writer.errorString()));
-    }
-    if (!file.commit())
-        throw std::runtime_error(qPrintable(path + ": " + file.errorString()));
+    if (const QString error = WriteFileAtomically(path, bytes); !error.isEmpty())
+        throw std::runtime_error(qPrintable(error));
 }

@@ -1,12 +1,13 @@
 #include "CliCommands.h"
 
+#include "AtomicFile.h"
+
 #include "Game.h"
 #include "LevelArgument.h"
 #include "LevelSolver.h"
 #include "ScriptedPlay.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
@@ -217,9 +218,8 @@ int SolveCommand(const QStringList& arguments)
     if (outPath.isEmpty()) {
         std::fwrite(script.constData(), 1, std::size_t(script.size()), stdout);
     } else {
-        QSaveFile file(outPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size() || !file.commit())
-            return Fail(QStringLiteral("%1: %2").arg(outPath, file.errorString()));
+        if (const QString error = WriteFileAtomically(outPath, script); !error.isEmpty())
+            return Fail(error);
     }
     std::fprintf(stderr, "solved frames=%lld\n", static_cast<long long>(result.WinFrame));
     return 0;
