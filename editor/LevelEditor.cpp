@@ -1,31 +1,25 @@
 #include "LevelEditor.h"
 
-#include "ActorsPanelLayout.h"
+#include "ActorsPanel.h"
+#include "CanvasArea.h"
 #include "CanvasMouse.h"
 #include "DesignCanvas.h"
+#include "EditorHost.h"
 #include "Fonts.h"
 #include "LevelCheck.h"
 #include "LinkLabel.h"
-#include "MarkerLoss.h"
-#include "Nearest.h"
-#include "PictureCodec.h"
 #include "PictureView.h"
 #include "PlayArea.h"
-#include "ScriptedPlay.h"
 #include "StickerBook.h"
-#include "ZumbrelMainUnit.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QShortcut>
-#include <QTimer>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -33,16 +27,26 @@ namespace {
 const QString FileFilter = QStringLiteral("PNG(*.png)");
 const QString OfferedSaveName = QStringLiteral("Level.png");
 const QString PngExtension = QStringLiteral(".png");
-const QString WindowTitle = QStringLiteral("Zumbrel");
-const QString UntitledName = QStringLiteral("Untitled");
 const QString AutosaveName = QStringLiteral("autosave.png");
+const QString QuestionTitle = QStringLiteral("Zumbrel");
 
-// The links this editor adds to the row above the canvas, right of "Back"
-// (which ends at 380), with the check apart at the row's end.
-constexpr int UndoLinkX = 412;
-constexpr int RedoLinkX = 460;
-constexpr int CheckLinkX = 596;
-constexpr int LinkRowY = -32;
+// The links in a row above the canvas, relative to it. The editor's own
+// additions sit right of "Back" (which ends at 380), with the check apart at
+// the row's end.
+struct TLinkPlace {
+    const char* Control;
+    const char* Text;
+    int X;
+    int Y;
+};
+constexpr TLinkPlace LinkPlaces[] = {
+    {"ActorLink", "Actors", 0, -32},    {"PlayLink", "Play", 56, -32},        {"OpenLink", "Open", 144, -32},
+    {"SaveLink", "Save", 200, -33},     {"BackLink", "Back", 344, -32},       {"ClearLink", "Clear", 96, -32},
+    {"Instructions", "Instructions", 248, -32}, {"UndoLink", "Undo", 412, -32}, {"RedoLink", "Redo", 460, -32},
+    {"CheckLink", "Check", 596, -32},
+};
+// "Save" keeps its width whatever its text needs.
+constexpr int SaveLinkWidth = 40;
 
 // The notice line in the strip under the canvas.
 constexpr int NoticeTop = LevelTop + LevelHeight + 2;
@@ -52,21 +56,6 @@ const QColor NoticeColour(0xB0, 0x10, 0x30);
 
 using THandler = void (TLevelEditor::*)();
 
-// The six swatches choose a brush; every other panel image is a sticker.
-const std::pair<std::string_view, THandler> SwatchHandlers[] = {
-    {"Pink", &TLevelEditor::PinkClick},   {"Yellow", &TLevelEditor::YellowClick},
-    {"Blue", &TLevelEditor::BlueClick},   {"Gray", &TLevelEditor::GrayClick},
-    {"Green", &TLevelEditor::GreenClick}, {"EraserSticker", &TLevelEditor::EraserStickerClick},
-};
-
-THandler SwatchHandler(std::string_view control)
-{
-    for (const auto& [swatch, handler] : SwatchHandlers)
-        if (swatch == control)
-            return handler;
-    return nullptr;
-}
-
 // The save dialog sets no default extension, so a typed name without
 // exactly ".png" at its end (".PNG" does not count) gets one.
 QString WithPngExtension(const QString& path)
@@ -74,21 +63,10 @@ QString WithPngExtension(const QString& path)
     return path.endsWith(PngExtension, Qt::CaseSensitive) ? path : path + PngExtension;
 }
 
-// A found way played in place of the keyboard. The player's own Escape
-// still counts, so watching can be left as any game.
-TZumbrelForm::TKeySource PlayedBy(const TKeyScript& solution)
-{
-    return [solution](TKeyboard& keyboard, std::int64_t frame) {
-        TFrameKeys keys = solution.KeysOfFrame(frame);
-        keys.Escape = keyboard.Down(VkEscape);
-        ApplyKeys(keyboard, keys);
-    };
-}
-
 TUnsavedAnswer AskWithMessageBox(QWidget* window, const QString& designName)
 {
     const auto answer = QMessageBox::question(
-        window, WindowTitle, QStringLiteral("Save the changes to %1?").arg(designName),
+        window, QuestionTitle, QStringLiteral("Save the changes to %1?").arg(designName),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     switch (answer) {
     case QMessageBox::Save: return TUnsavedAnswer::Save;
@@ -99,60 +77,115 @@ TUnsavedAnswer AskWithMessageBox(QWidget* window, const QString& designName)
 
 }  // namespace
 
-TLevelEditor::TLevelEditor(TZumbrelForm& form)
-    : QObject(&form), FForm(form), FActorCursorPosition(form.ActorCursor->pos())
+TLevelEditor::TLevelEditor(TEditorHost& host, QWidget* window)
+    : QObject(window),
+      FHost(host),
+      FDocument(QDir(host.DataFolder()).filePath(AutosaveName)),
+      FBrush(FDocument),
+      FEraser(FDocument),
+      FSticker(FDocument),
+      FTool(&FBrush),
+      FScreen(new QWidget(window))
 {
-    AutosavePath = QFileInfo(form.ProgressFile().Path()).dir().filePath(AutosaveName);
-    SaveDialog = [this](const QString& offeredName) {
-        return QFileDialog::getSaveFileName(&FForm, QString(), offeredName, FileFilter, nullptr,
+    SetUpDialogs();
+    BuildScreen();
+    ConnectControls();
+    AddShortcuts();
+}
+
+// The screen's widgets show the document and use the tools: they go first.
+TLevelEditor::~TLevelEditor()
+{
+    FScreen->removeEventFilter(this);
+    delete FScreen;
+}
+
+void TLevelEditor::SetUpDialogs()
+{
+    QWidget* window = FScreen->window();
+    SaveDialog = [window](const QString& offeredName) {
+        return QFileDialog::getSaveFileName(window, QString(), offeredName, FileFilter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };
-    OpenDialog = [this](const QString& lastChosen) {
-        return QFileDialog::getOpenFileName(&FForm, QString(), lastChosen, FileFilter);
+    OpenDialog = [window](const QString& lastChosen) {
+        return QFileDialog::getOpenFileName(window, QString(), lastChosen, FileFilter);
     };
-    AskToSave = [this](const QString& designName) { return AskWithMessageBox(&FForm, designName); };
-    AskToRestore = [this] {
-        return QMessageBox::question(&FForm, WindowTitle,
+    AskToSave = [window](const QString& designName) { return AskWithMessageBox(window, designName); };
+    AskToRestore = [window] {
+        return QMessageBox::question(window, QuestionTitle,
                                      QStringLiteral("A design was left unsaved when Zumbrel last ended. Restore it?"))
                == QMessageBox::Yes;
     };
-    FForm.CloseRequested = [this] { return FormCloseRequested(); };
-
-    BuildActorsPanel();
-    AddEditorLinks();
-    ConnectControls();
-    AddShortcuts();
-    AutosaveTimer = new QTimer(this);
-    AutosaveTimer->setInterval(AutosaveIntervalMs);
-    connect(AutosaveTimer, &QTimer::timeout, this, &TLevelEditor::AutosaveTimerTimer);
-    AutosaveTimer->start();
-    // The caption and the notice follow the editor screen.
-    FForm.LevelDesign->installEventFilter(this);
-    ShowDesign();
 }
 
-void TLevelEditor::AddEditorLinks()
+// The screen covers the window; only its controls take the mouse.
+void TLevelEditor::BuildScreen()
 {
-    UndoLink = FForm.LevelDesign->AddLink(QStringLiteral("Undo"), UndoLinkX, LinkRowY);
-    UndoLink->setToolTip(QStringLiteral("Ctrl+Z"));
-    RedoLink = FForm.LevelDesign->AddLink(QStringLiteral("Redo"), RedoLinkX, LinkRowY);
-    RedoLink->setToolTip(QStringLiteral("Ctrl+Shift+Z or Ctrl+Y"));
-    CheckLink = FForm.LevelDesign->AddLink(QStringLiteral("Check"), CheckLinkX, LinkRowY);
-    CheckLink->setToolTip(QStringLiteral("Can the design be won? (Ctrl+K)"));
+    FScreen->setObjectName(QStringLiteral("EditorScreen"));
+    FScreen->setGeometry(FScreen->parentWidget()->rect());
+    FScreen->hide();
+    FScreen->installEventFilter(this);
 
-    Notice = new QLabel(&FForm);
-    Notice->setObjectName(QStringLiteral("Notice"));
-    Notice->setGeometry(LevelLeft, NoticeTop, LevelWidth, NoticeHeight);
+    FCanvasArea = new TCanvasArea(QRect(LevelLeft, LevelTop, LevelWidth, LevelHeight), FScreen);
+    FCanvas = new TDesignCanvas(FDocument, FCanvasArea);
+    FCanvasArea->setWidget(FCanvas);
+    FCanvas->SetTool(FTool);
+    FActorsPanel = new TActorsPanel(FCanvasArea);
+    FCheck = new TLevelCheck(FCanvas);
+
+    for (const TLinkPlace& place : LinkPlaces)
+        AddLink(QLatin1String(place.Control), QLatin1String(place.Text), place.X, place.Y);
+    FScreen->findChild<TLinkLabel*>(QStringLiteral("SaveLink"))->resize(SaveLinkWidth, TLinkLabel::Height);
+    FScreen->findChild<TLinkLabel*>(QStringLiteral("UndoLink"))->setToolTip(QStringLiteral("Ctrl+Z"));
+    FScreen->findChild<TLinkLabel*>(QStringLiteral("RedoLink"))->setToolTip(QStringLiteral("Ctrl+Shift+Z or Ctrl+Y"));
+    FScreen->findChild<TLinkLabel*>(QStringLiteral("CheckLink"))
+        ->setToolTip(QStringLiteral("Can the design be won? (Ctrl+K)"));
+
+    FNotice = new QLabel(FScreen);
+    FNotice->setObjectName(QStringLiteral("Notice"));
+    FNotice->setGeometry(LevelLeft, NoticeTop, LevelWidth, NoticeHeight);
     QFont font(InterfaceFontFamily);
     font.setPixelSize(NoticePixels);
-    Notice->setFont(font);
-    QPalette colours = Notice->palette();
+    FNotice->setFont(font);
+    QPalette colours = FNotice->palette();
     colours.setColor(QPalette::WindowText, NoticeColour);
-    Notice->setPalette(colours);
-    Notice->hide();
+    FNotice->setPalette(colours);
+    FNotice->hide();
+}
 
-    Check = new TLevelCheck(FForm.LevelDesign);
-    connect(Check, &TLevelCheck::WatchRequested, this, [this](const TKeyScript& solution) { PlayDesign(solution); });
+TLinkLabel* TLevelEditor::AddLink(const QString& control, const QString& text, int x, int y)
+{
+    auto* link = new TLinkLabel(text, LevelLeft + x, LevelTop + y, FScreen);
+    link->setObjectName(control);
+    return link;
+}
+
+void TLevelEditor::ConnectControls()
+{
+    auto* mouse = new TCanvasMouse(FCanvas, {FActorsPanel});
+    const auto inPicture = [this](QPointF at) { return FCanvas->ToPicture(at); };
+    connect(mouse, &TCanvasMouse::MouseDown, this,
+            [this, inPicture](QPointF at, Qt::MouseButton button) { LevelDesignMouseDown(inPicture(at), button); });
+    connect(mouse, &TCanvasMouse::MouseMove, this, [this, inPicture](QPointF at) { LevelDesignMouseMove(inPicture(at)); });
+    connect(mouse, &TCanvasMouse::MouseUp, this,
+            [this, inPicture](QPointF at, Qt::MouseButton button) { LevelDesignMouseUp(inPicture(at), button); });
+    connect(mouse, &TCanvasMouse::MouseLeave, this, &TLevelEditor::LevelDesignMouseLeave);
+    connect(FActorsPanel, &TActorsPanel::ImageClicked, this, &TLevelEditor::PanelImageClick);
+
+    const std::pair<const char*, THandler> links[] = {
+        {"ActorLink", &TLevelEditor::ActorLinkClick}, {"ClearLink", &TLevelEditor::ClearLinkClick},
+        {"Instructions", &TLevelEditor::InstructionsClick}, {"SaveLink", &TLevelEditor::SaveLinkClick},
+        {"OpenLink", &TLevelEditor::OpenLinkClick}, {"PlayLink", &TLevelEditor::PlayLinkClick},
+        {"BackLink", &TLevelEditor::BackLinkClick}, {"UndoLink", &TLevelEditor::UndoLinkClick},
+        {"RedoLink", &TLevelEditor::RedoLinkClick}, {"CheckLink", &TLevelEditor::CheckLinkClick},
+    };
+    for (const auto& [control, handler] : links)
+        connect(FScreen->findChild<TLinkLabel*>(QLatin1String(control)), &TLinkLabel::clicked, this, handler);
+
+    connect(&FDocument, &TDesignDocument::DesignChanged, this, &TLevelEditor::DesignChanged);
+    connect(&FDocument, &TDesignDocument::StatusChanged, this, &TLevelEditor::UpdateCaption);
+    connect(&FDocument, &TDesignDocument::AutosaveFailed, this, &TLevelEditor::ShowNotice);
+    connect(FCheck, &TLevelCheck::WatchRequested, this, [this](const TKeyScript& way) { PlayDesign(way); });
 }
 
 // Active only while the canvas shows: during a game the keys are the game's.
@@ -165,149 +198,51 @@ void TLevelEditor::AddShortcuts()
         {QKeySequence(Qt::CTRL | Qt::Key_K), &TLevelEditor::CheckLinkClick},
     };
     for (const auto& [keys, handler] : shortcuts)
-        new QShortcut(keys, FForm.LevelDesign, this, handler, Qt::WindowShortcut);
+        new QShortcut(keys, FCanvas, this, handler, Qt::WindowShortcut);
 }
 
-void TLevelEditor::BuildActorsPanel()
+void TLevelEditor::LevelDesignMouseDown(QPointF at, Qt::MouseButton button)
 {
-    for (const TPanelImagePlace& place : ActorsPanelImages) {
-        const QString control = QString::fromLatin1(place.Control.data(), qsizetype(place.Control.size()));
-        TPictureView* image = AddPanelImage(control, place.X, place.Y);
-        if (const THandler handler = SwatchHandler(place.Control))
-            connect(image, &TPictureView::clicked, this, handler);
-        else
-            connect(image, &TPictureView::clicked, this, [this, image] { MinusPinkClick(image); });
-    }
+    FPressed = true;
+    FTool->Press(at, button, FHost.ShiftPressed());
+    FCanvas->update();
 }
 
-TPictureView* TLevelEditor::AddPanelImage(const QString& control, int x, int y)
+void TLevelEditor::LevelDesignMouseMove(QPointF at)
 {
-    const QImage picture = StickerPicture(control);
-    QSize size = picture.size();
-    if (control == QLatin1String(WideControl.data(), qsizetype(WideControl.size())))
-        size.setWidth(WideControlWidth);
-    auto* image = new TPictureView(QRect(QPoint(x, y), size), FForm.ActorsPanel);
-    image->setObjectName(control);
-    image->SetPicture(picture);
-    return image;
+    if (FPressed)
+        FTool->Drag(at);
+    else
+        FTool->Hover(at);
+    FCanvas->update();
 }
 
-void TLevelEditor::ConnectControls()
+void TLevelEditor::LevelDesignMouseUp(QPointF at, Qt::MouseButton button)
 {
-    auto* mouse = new TCanvasMouse(FForm.LevelDesign, FForm.ActorsPanel);
-    connect(mouse, &TCanvasMouse::MouseDown, this, [this](QPointF at) { LevelDesignMouseDown(at.x(), at.y()); });
-    connect(mouse, &TCanvasMouse::MouseMove, this, [this](QPointF at) { LevelDesignMouseMove(at.x(), at.y()); });
-    connect(mouse, &TCanvasMouse::MouseUp, this, &TLevelEditor::LevelDesignMouseUp);
-    connect(mouse, &TCanvasMouse::MouseEnter, this, &TLevelEditor::LevelDesignMouseEnter);
-    connect(mouse, &TCanvasMouse::MouseLeave, this, &TLevelEditor::LevelDesignMouseLeave);
-    connect(FForm.LevelDesign, &TPictureView::clicked, this, &TLevelEditor::LevelDesignClick);
-
-    const std::pair<TLinkLabel*, THandler> links[] = {
-        {FForm.ActorLink, &TLevelEditor::ActorLinkClick}, {FForm.ClearLink, &TLevelEditor::ClearLinkClick},
-        {FForm.Instructions, &TLevelEditor::InstructionsClick}, {FForm.SaveLink, &TLevelEditor::SaveLinkClick},
-        {FForm.OpenLink, &TLevelEditor::OpenLinkClick}, {FForm.PlayLink, &TLevelEditor::PlayLinkClick},
-        {FForm.OpenLevelLink, &TLevelEditor::OpenLevelLinkClick}, {UndoLink, &TLevelEditor::UndoLinkClick},
-        {RedoLink, &TLevelEditor::RedoLinkClick}, {CheckLink, &TLevelEditor::CheckLinkClick},
-    };
-    for (const auto& [link, handler] : links)
-        connect(link, &TLinkLabel::clicked, this, handler);
+    FPressed = false;
+    FTool->Release(at, button);
+    FCanvas->update();
 }
 
-// Every change of the design picture is shown at once.
-void TLevelEditor::ShowDesign()
-{
-    FForm.LevelDesign->SetPicture(FDesign.Picture());
-}
-
-bool TLevelEditor::ShiftPressed() const
-{
-    return FForm.Game.Keyboard.Down(VkShift);
-}
-
-// Any button starts a stroke: a dot, bigger with Shift held. The eraser's
-// dot is transparent paint, which changes nothing; its square does the work.
-void TLevelEditor::LevelDesignMouseDown(float X, float Y)
-{
-    if (StickerMode)
-        return;
-    EndStroke();
-    BeginStep();
-    if (BrushColor == Transparent) {
-        const int reach = TDesignPicture::EraserReach;
-        FDesign.EraseDesignRect(nearest(double(X) - reach), nearest(double(Y) - reach), 2 * reach, 2 * reach);
-    }
-    Drawing = true;
-    LastPoint = CurrentPoint = QPointF(X, Y);
-    FDesign.Dot(CurrentPoint, ShiftPressed() ? TDesignPicture::BigDotWidth : TDesignPicture::DotWidth, BrushColor);
-    ShowDesign();
-}
-
-// A stroke goes on in segments from each pointer position to the next.
-void TLevelEditor::LevelDesignMouseMove(float X, float Y)
-{
-    if (StickerMode) {
-        FollowPointer(X, Y);
-        return;
-    }
-    if (!Drawing)
-        return;
-    CurrentPoint = QPointF(X, Y);
-    FDesign.Segment(LastPoint, CurrentPoint, BrushColor);
-    if (BrushColor == Transparent)
-        FDesign.EraseAlongLine(LastPoint, CurrentPoint);
-    LastPoint = CurrentPoint;
-    ShowDesign();
-}
-
-// The preview is centred on the pointer at its real position. The control
-// can only sit on whole pixels, so for an odd-sized sticker it is shown
-// half a pixel off; the stamp uses the real position.
-void TLevelEditor::FollowPointer(float X, float Y)
-{
-    const QSize size = FForm.ActorCursor->Picture().size();
-    FActorCursorPosition = QPointF(X - size.width() * 0.5, Y - size.height() * 0.5);
-    FForm.ActorCursor->move(int(std::floor(FActorCursorPosition.x())), int(std::floor(FActorCursorPosition.y())));
-}
-
-void TLevelEditor::LevelDesignMouseUp()
-{
-    EndStroke();
-}
-
-void TLevelEditor::LevelDesignMouseEnter()
-{
-    if (StickerMode)
-        FForm.ActorCursor->show();
-}
-
-// A stroke never resumes when the pointer comes back with the button held.
 void TLevelEditor::LevelDesignMouseLeave()
 {
-    FForm.ActorCursor->hide();
-    EndStroke();
+    FTool->Leave();
+    FCanvas->update();
 }
 
-// A stroke is one step, from its mouse-down to its end.
-void TLevelEditor::EndStroke()
+void TLevelEditor::PanelImageClick(const QString& control, QPointF at)
 {
-    if (!std::exchange(Drawing, false))
-        return;
-    EndStep();
-}
-
-// Stamps where the preview is, again at every click while the mode lasts.
-void TLevelEditor::LevelDesignClick()
-{
-    if (!StickerMode)
-        return;
-    BeginStep();
-    const QImage before = FStepStart;
-    const TStampLayer layer = FDesign.Stamp(FForm.ActorCursor->Picture(), FActorCursorPosition);
-    const std::optional<TMarkerLoss> loss = TMarkerLoss::Of(layer, before, FDesign.Picture());
-    const QString note = loss ? loss->Describe(FChosenSticker) : QString();
-    EndStep(loss ? QStringList{note} : QStringList{});
-    if (loss)
-        ShowNotice(note);
+    const std::pair<const char*, THandler> swatches[] = {
+        {"Pink", &TLevelEditor::PinkClick}, {"Yellow", &TLevelEditor::YellowClick},
+        {"Blue", &TLevelEditor::BlueClick}, {"Gray", &TLevelEditor::GrayClick},
+        {"Green", &TLevelEditor::GreenClick}, {"EraserSticker", &TLevelEditor::EraserStickerClick},
+    };
+    for (const auto& [swatch, handler] : swatches)
+        if (control == QLatin1String(swatch)) {
+            (this->*handler)();
+            return;
+        }
+    MinusPinkClick(control, at);
 }
 
 void TLevelEditor::PinkClick() { ChooseBrush(PinkStage); }
@@ -315,49 +250,58 @@ void TLevelEditor::YellowClick() { ChooseBrush(YellowStage); }
 void TLevelEditor::BlueClick() { ChooseBrush(BlueStage); }
 void TLevelEditor::GrayClick() { ChooseBrush(GrayStage); }
 void TLevelEditor::GreenClick() { ChooseBrush(GreenStage); }
-void TLevelEditor::EraserStickerClick() { ChooseBrush(Transparent); }
+
+void TLevelEditor::EraserStickerClick()
+{
+    FActorsPanel->hide();
+    SetTool(&FEraser);
+}
 
 void TLevelEditor::ChooseBrush(TColour colour)
 {
-    BrushColor = colour;
-    FForm.ActorsPanel->hide();
-    FForm.ActorCursor->hide();
-    StickerMode = false;
+    FBrush.SetBrushColor(colour);
+    FActorsPanel->hide();
+    SetTool(&FBrush);
 }
 
-// The preview keeps its place until the pointer next moves over the canvas.
-void TLevelEditor::MinusPinkClick(TPictureView* sticker)
+// The panel closes under the pointer, which is then over the canvas: the
+// preview shows there at once.
+void TLevelEditor::MinusPinkClick(const QString& sticker, QPointF at)
 {
-    StickerMode = true;
-    FChosenSticker = sticker->objectName();
-    FForm.ActorCursor->show();
-    FForm.ActorsPanel->hide();
-    FForm.ActorCursor->SetPicture(sticker->Picture());
-    FForm.ActorCursor->resize(sticker->Picture().size());
+    FSticker.Choose(sticker, FActorsPanel->Image(sticker)->Picture());
+    SetTool(&FSticker);
+    FActorsPanel->hide();
+    FSticker.Hover(FCanvas->ToPicture(FCanvas->mapFromGlobal(FActorsPanel->mapToGlobal(at))));
+    FCanvas->update();
+}
+
+void TLevelEditor::SetTool(TEditorTool* tool)
+{
+    FTool->Leave();
+    FTool = tool;
+    FCanvas->SetTool(tool);
 }
 
 void TLevelEditor::ActorLinkClick()
 {
-    FForm.ActorsPanel->setVisible(!FForm.ActorsPanel->isVisible());
+    FActorsPanel->setVisible(!FActorsPanel->isVisible());
 }
 
 void TLevelEditor::ClearLinkClick()
 {
-    BeginStep();
-    FDesign.Clear();
-    EndStep({}, true);
-    FForm.ActorsPanel->hide();
+    FDocument.BeginStep();
+    FDocument.Painting().Clear();
+    FDocument.EndStep({}, true);
+    FActorsPanel->hide();
 }
 
 void TLevelEditor::InstructionsClick()
 {
-    BeginStep();
-    FDesign.DrawInstructions();
-    EndStep();
+    FDocument.BeginStep();
+    FDocument.Painting().DrawInstructions();
+    FDocument.EndStep();
 }
 
-// The file is written whole, at the design's own size, through a temporary
-// file, so a failed save never damages a file that was there.
 void TLevelEditor::SaveLinkClick()
 {
     SaveDesign();
@@ -365,45 +309,33 @@ void TLevelEditor::SaveLinkClick()
 
 bool TLevelEditor::SaveDesign()
 {
+    FTool->Leave();
     const QString offered = FLastSaveFolder.isEmpty() ? OfferedSaveName : QDir(FLastSaveFolder).filePath(OfferedSaveName);
     const QString chosen = SaveDialog(offered);
     if (chosen.isEmpty())
         return false;
     const QString path = WithPngExtension(chosen);
     FLastSaveFolder = QFileInfo(path).absolutePath();
-    const QString error = SaveLevelPicture(FDesign.Picture(), path);
-    if (!error.isEmpty()) {
-        FForm.ShowError(QStringLiteral("Cannot save %1").arg(error));
+    if (const QString error = FDocument.SaveTo(path); !error.isEmpty()) {
+        FHost.ReportError(error);
         return false;
     }
-    FSavedState = FHistory.State();
-    FFileName = QFileInfo(path).fileName();
-    RemoveAutosave();
-    UpdateCaption();
     return true;
 }
 
-// Unsaved work is replaced only once the level maker has saved it or let it
-// go. A save that does not happen keeps it.
 bool TLevelEditor::SettleUnsavedWork()
 {
-    if (!Modified())
-        return true;
-    switch (AskToSave(DesignName())) {
-    case TUnsavedAnswer::Save: return SaveDesign();
-    case TUnsavedAnswer::Discard: return true;
-    case TUnsavedAnswer::Cancel: return false;
-    }
-    return false;
+    return FDocument.SettleUnsavedWork(AskToSave, [this] { return SaveDesign(); });
 }
 
 // Leaving with nothing unsaved, or on purpose without it, leaves no autosave
 // to be offered at the next start.
-bool TLevelEditor::FormCloseRequested()
+bool TLevelEditor::CloseRequested()
 {
     if (!SettleUnsavedWork())
         return false;
-    RemoveAutosave();
+    if (const QString error = FDocument.RemoveAutosave(); !error.isEmpty())
+        FHost.ReportError(error);
     return true;
 }
 
@@ -411,7 +343,7 @@ void TLevelEditor::OpenLinkClick()
 {
     if (SettleUnsavedWork())
         LoadChosenFile();
-    FForm.ActorsPanel->hide();
+    FActorsPanel->hide();
 }
 
 // The file is played through the design, so when its game ends the editor
@@ -425,173 +357,106 @@ void TLevelEditor::OpenLevelLinkClick()
 void TLevelEditor::PlayLinkClick()
 {
     PlayDesign();
-    FForm.ActorsPanel->hide();
+    FActorsPanel->hide();
 }
 
-// The game plays its own copy; the design stays as it is. The level name is
-// emptied first, so that even a game whose first frame ends it comes back
-// to the editor rather than to the level grid.
-//
-// A test game is where a crash is likeliest, so unsaved work is kept first.
-void TLevelEditor::PlayDesign(const TKeyScript& solution)
+void TLevelEditor::BackLinkClick()
 {
-    // The game screen would hide a notice at once, so a failure here is
-    // reported in a message the maker must close before the game starts.
-    if (Modified())
-        if (const QString error = WriteAutosave(); !error.isEmpty())
-            FForm.ShowError(error);
-    FForm.Game.CurrentLevelName.clear();
-    FForm.StartGame(FDesign.Picture(), solution.FrameCount() > 0 ? PlayedBy(solution) : nullptr);
+    FHost.LeaveEditor();
+}
+
+// The game plays its own copy; the design stays as it is. A test game is
+// where a crash is likeliest, so unsaved work is kept first; the game screen
+// would hide a notice at once, so a failure is told in a message the maker
+// must close before the game starts.
+void TLevelEditor::PlayDesign(const TKeyScript& way)
+{
+    FTool->Leave();
+    if (FDocument.Modified())
+        if (const QString error = FDocument.WriteAutosave(); !error.isEmpty())
+            FHost.ReportError(error);
+    FHost.PlayDesign(FDocument.Picture(), way);
 }
 
 bool TLevelEditor::LoadChosenFile()
 {
+    FTool->Leave();
     const QString chosen = OpenDialog(FLastOpened);
     if (chosen.isEmpty())
         return false;
     FLastOpened = chosen;
-    const TPictureResult opened = LoadLevelPicture(chosen);
-    if (!opened.Ok()) {
-        FForm.ShowError(QStringLiteral("Cannot open %1").arg(opened.Error));
+    if (const QString error = FDocument.OpenFrom(chosen); !error.isEmpty()) {
+        FHost.ReportError(error);
         return false;
     }
-    BeginStep();
-    FDesign.Replace(opened.Picture);
-    EndStep({}, true);
-    FSavedState = FHistory.State();
-    FFileName = QFileInfo(chosen).fileName();
-    UpdateCaption();
-    RemoveAutosave();
     return true;
-}
-
-// The step's start is a shared copy of the design: it costs nothing until
-// the design changes, and then one copy for the whole step.
-void TLevelEditor::BeginStep()
-{
-    FStepStart = FDesign.Picture();
-}
-
-void TLevelEditor::EndStep(const QStringList& notes, bool startsOver)
-{
-    const QImage before = std::exchange(FStepStart, QImage());
-    if (before.isNull())
-        return;
-    if (FHistory.Record(before, FDesign.Picture(), notes, startsOver))
-        DesignChanged();
 }
 
 void TLevelEditor::UndoLinkClick()
 {
-    EndStroke();
-    if (!FHistory.CanUndo())
-        return;
-    QImage picture = FDesign.Picture();
-    FHistory.Undo(picture);
-    FDesign.Replace(picture);
-    DesignChanged();
+    FTool->Leave();
+    FDocument.Undo();
 }
 
 void TLevelEditor::RedoLinkClick()
 {
-    EndStroke();
-    if (!FHistory.CanRedo())
-        return;
-    QImage picture = FDesign.Picture();
-    FHistory.Redo(picture);
-    FDesign.Replace(picture);
-    DesignChanged();
+    FTool->Leave();
+    FDocument.Redo();
 }
 
-// Back at the saved state, an autosave would only offer what is saved.
-void TLevelEditor::DesignChanged()
+// The notice and a check were about the design as it was.
+void TLevelEditor::DesignChanged(const QStringList& notes)
 {
-    ShowDesign();
-    Notice->hide();
-    Check->DesignChanged();
-    if (!Modified())
-        RemoveAutosave();
-    UpdateCaption();
+    FNotice->hide();
+    FCheck->DesignChanged();
+    if (!notes.isEmpty())
+        ShowNotice(notes.join(QStringLiteral("; ")));
 }
 
 void TLevelEditor::CheckLinkClick()
 {
-    EndStroke();
-    FForm.ActorsPanel->hide();
-    Check->Run(FDesign.Picture(), FHistory.Notes());
-}
-
-QString TLevelEditor::DesignName() const
-{
-    return FFileName.isEmpty() ? UntitledName : FFileName;
+    FTool->Leave();
+    FActorsPanel->hide();
+    FCheck->Run(FDocument.Picture(), FDocument.Notes());
 }
 
 void TLevelEditor::UpdateCaption()
 {
-    if (!FForm.LevelDesign->isVisible()) {
-        FForm.setWindowTitle(WindowTitle);
+    if (!FScreen->isVisible()) {
+        FHost.SetCaption(QString());
         return;
     }
-    const QString mark = Modified() ? QStringLiteral(" *") : QString();
-    FForm.setWindowTitle(QStringLiteral("%1 — %2%3").arg(WindowTitle, DesignName(), mark));
+    const QString mark = FDocument.Modified() ? QStringLiteral(" *") : QString();
+    FHost.SetCaption(FDocument.Name() + mark);
 }
 
 void TLevelEditor::ShowNotice(const QString& text)
 {
-    Notice->setText(text);
-    Notice->setVisible(FForm.LevelDesign->isVisible());
+    FNotice->setText(text);
+    FNotice->setVisible(FScreen->isVisible());
 }
 
+// The caption and the notice follow the editor screen.
 bool TLevelEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FForm.LevelDesign && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        if (event->type() == QEvent::Hide)
-            Notice->hide();
+    if (watched == FScreen && event->type() == QEvent::Show)
         UpdateCaption();
-    }
+    else if (watched == FScreen && event->type() == QEvent::Hide)
+        ScreenHidden();
     return false;
 }
 
-// Only a design that changed since the last autosave is written again.
-void TLevelEditor::AutosaveTimerTimer()
+// Whatever the screen goes to, a game or the level grid, the actors panel
+// is closed when it comes back.
+void TLevelEditor::ScreenHidden()
 {
-    if (Modified() && FHistory.State() != FAutosavedState)
-        if (const QString error = WriteAutosave(); !error.isEmpty())
-            ShowNotice(error);
+    FNotice->hide();
+    FActorsPanel->hide();
+    FTool->Leave();
+    UpdateCaption();
 }
 
-// Written whole through a temporary file, like every save, so a crash or a
-// full disk while writing leaves the previous autosave as it was. Returns the
-// message to show, or an empty string.
-QString TLevelEditor::WriteAutosave()
-{
-    const QString folder = QFileInfo(AutosavePath).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("Cannot keep unsaved work: cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
-    if (const QString error = SaveLevelPicture(FDesign.Picture(), AutosavePath); !error.isEmpty())
-        return QStringLiteral("Cannot keep unsaved work: %1").arg(error);
-    FAutosavedState = FHistory.State();
-    return {};
-}
-
-void TLevelEditor::RemoveAutosave()
-{
-    QFile::remove(AutosavePath);
-}
-
-// What is restored is unsaved work: it asks to be saved like any other, and
-// a single Undo gives back the empty start.
 void TLevelEditor::OfferRecovery()
 {
-    if (!QFile::exists(AutosavePath))
-        return;
-    const TPictureResult kept = LoadLevelPicture(AutosavePath);
-    if (!kept.Ok() || !AskToRestore()) {
-        RemoveAutosave();
-        return;
-    }
-    BeginStep();
-    FDesign.Replace(kept.Picture);
-    EndStep({}, true);
-    FAutosavedState = FHistory.State();
+    FDocument.Recover(AskToRestore);
 }

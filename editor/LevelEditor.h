@@ -1,36 +1,30 @@
 #pragma once
 
-#include "Colour.h"
-#include "ColourCodes.h"
-#include "DesignHistory.h"
-#include "DesignPicture.h"
+#include "BrushTool.h"
+#include "DesignDocument.h"
+#include "EraserTool.h"
 #include "KeyScript.h"
+#include "StickerTool.h"
 
-#include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QString>
-#include <QStringList>
 
-#include <cstdint>
 #include <functional>
 
 class QLabel;
-class QTimer;
+class TActorsPanel;
+class TCanvasArea;
+class TDesignCanvas;
+class TEditorHost;
 class TLevelCheck;
 class TLinkLabel;
-class TPictureView;
-class TZumbrelForm;
 
-// What the level maker wants done with unsaved work before it is replaced
-// or the window closes.
-enum class TUnsavedAnswer { Save, Discard, Cancel };
-
-// The level editor on the window's editor screen: the design picture shown
-// on the canvas, the brush and its strokes, the actors panel with its
-// swatches and stickers, and the file and test-play commands. It brings the
-// editor screen's controls to life; the window owns it as a child object and
-// knows nothing of it.
+// The level editor: the editor screen with its canvas, its row of links,
+// the actors panel and the notice line, put together around the design
+// document and the tools. The window shows and hides the screen and hands
+// on what concerns the editor from elsewhere (Open Level, closing); the
+// editor asks the window for the rest through its host.
 //
 // Work is never lost: every edit can be undone, replacing or closing unsaved
 // work asks first, and unsaved work is kept in an autosave file that the
@@ -39,136 +33,112 @@ class TLevelEditor : public QObject {
     Q_OBJECT
 
 public:
-    // Unsaved work is written at most this often, and at every test game.
-    static constexpr int AutosaveIntervalMs = 30'000;
+    TLevelEditor(TEditorHost& host, QWidget* window);
+    ~TLevelEditor() override;
 
-    explicit TLevelEditor(TZumbrelForm& form);
+    // The editor screen, covering the window, hidden until the window shows
+    // it.
+    QWidget* Screen() const { return FScreen; }
 
-    // Editor state. BrushColor is the colour of new strokes, Transparent
-    // being the eraser. StickerMode is on while a sticker is chosen: clicks
-    // stamp it and nothing is painted. Drawing lasts from a mouse-down on the
-    // canvas until the button is released or the pointer leaves.
-    TColour BrushColor = PinkStage;
-    bool StickerMode = false;
-    bool Drawing = false;
-    QPointF LastPoint;
-    QPointF CurrentPoint;
-
-    // The file dialogs, replaceable so that tests need no one to answer
-    // them. Each returns the chosen path, or an empty string when cancelled.
+    // The file dialogs and the questions, replaceable so that tests need no
+    // one to answer them. A dialog returns the chosen path, or an empty
+    // string when cancelled; AskToRestore answers true to restore.
     std::function<QString(const QString& offeredName)> SaveDialog;
     std::function<QString(const QString& lastChosen)> OpenDialog;
-    // The questions about unsaved work and about an autosave found at start,
-    // replaceable for the same reason. AskToRestore answers true to restore.
-    std::function<TUnsavedAnswer(const QString& designName)> AskToSave;
+    TDesignDocument::TAskToSave AskToSave;
     std::function<bool()> AskToRestore;
 
-    // The design canvas and the sticker preview over it.
-    void LevelDesignMouseDown(float X, float Y);
-    void LevelDesignMouseMove(float X, float Y);
-    void LevelDesignMouseUp();
-    void LevelDesignMouseEnter();
-    void LevelDesignMouseLeave();
-    void LevelDesignClick();
+    // "Open Level" on the level grid: the chosen file is played through the
+    // design.
+    void OpenLevelLinkClick();
+    // Asked before the window closes; false keeps it open.
+    bool CloseRequested();
+    // To be called once the window shows: offers back the work that an
+    // earlier run left unsaved.
+    void OfferRecovery();
 
-    // The swatches of the actors panel: a brush colour or the eraser.
+    TDesignDocument& Document() { return FDocument; }
+    const TDesignDocument& Document() const { return FDocument; }
+    TLevelCheck& Check() const { return *FCheck; }
+
+    // The editor state: the colour of new strokes, whether a sticker is
+    // chosen (clicks stamp it, nothing is painted), whether a stroke is
+    // under way, and the sticker preview.
+    TColour BrushColor() const { return FBrush.BrushColor(); }
+    bool StickerMode() const { return FTool == &FSticker; }
+    bool Drawing() const { return FTool->Busy(); }
+    const TActorCursor& ActorCursor() const { return FSticker.ActorCursor(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildScreen();
+    TLinkLabel* AddLink(const QString& control, const QString& text, int x, int y);
+    void ConnectControls();
+    void AddShortcuts();
+    void SetUpDialogs();
+
+    // The canvas, in picture coordinates.
+    void LevelDesignMouseDown(QPointF at, Qt::MouseButton button);
+    void LevelDesignMouseMove(QPointF at);
+    void LevelDesignMouseUp(QPointF at, Qt::MouseButton button);
+    void LevelDesignMouseLeave();
+
+    // The actors panel: a swatch, the eraser or one of the 26 stickers.
+    void PanelImageClick(const QString& control, QPointF at);
     void PinkClick();
     void YellowClick();
     void BlueClick();
     void GrayClick();
     void GreenClick();
     void EraserStickerClick();
-    // Any of the 26 stickers; the clicked image's picture is the sticker.
-    void MinusPinkClick(TPictureView* sticker);
+    void MinusPinkClick(const QString& sticker, QPointF at);
+    void ChooseBrush(TColour colour);
+    void SetTool(TEditorTool* tool);
 
-    // The links above the canvas, and "Open Level" on the level grid.
+    // The links above the canvas.
     void ActorLinkClick();
     void ClearLinkClick();
     void InstructionsClick();
     void SaveLinkClick();
     void OpenLinkClick();
     void PlayLinkClick();
-    void OpenLevelLinkClick();
+    void BackLinkClick();
     void UndoLinkClick();
     void RedoLinkClick();
     void CheckLinkClick();
-    void AutosaveTimerTimer();
 
-    // To be called once the window shows: offers back the work that an
-    // earlier run left unsaved.
-    void OfferRecovery();
-
-    // True while the design differs from what was last saved or opened (or
-    // from the empty start).
-    bool Modified() const { return FHistory.State() != FSavedState; }
-    QString DesignName() const;
-
-    // Shift is read from the keyboard at the mouse-down, not from the event.
-    bool ShiftPressed() const;
-
-    const TDesignPicture& Design() const { return FDesign; }
-    const TDesignHistory& History() const { return FHistory; }
-    // The preview's real top-left: half a pixel off the grid for a sticker
-    // of odd size, which the stamp keeps even where the display rounds.
-    QPointF ActorCursorPosition() const { return FActorCursorPosition; }
-
-    TLinkLabel* UndoLink;
-    TLinkLabel* RedoLink;
-    TLinkLabel* CheckLink;
-    // A line under the canvas that tells what the last stamp did wrong.
-    QLabel* Notice;
-    QTimer* AutosaveTimer;
-    TLevelCheck* Check;
-    // <data folder>/Zumbrel/autosave.png, beside the progress file.
-    QString AutosavePath;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void BuildActorsPanel();
-    TPictureView* AddPanelImage(const QString& control, int x, int y);
-    void ConnectControls();
-    void ChooseBrush(TColour colour);
-    void FollowPointer(float X, float Y);
-    void AddEditorLinks();
-    void AddShortcuts();
-    void ShowDesign();
-    void PlayDesign(const TKeyScript& solution = {});
+    void PlayDesign(const TKeyScript& way = {});
+    // True when the design was saved; false when the dialog was cancelled
+    // or the file could not be written.
+    bool SaveDesign();
     // Runs the open dialog and puts the chosen file into the design. True
     // when the design now holds it; a file that cannot be decoded leaves the
     // design as it was and says why, so unsaved work is never lost to it.
     bool LoadChosenFile();
+    bool SettleUnsavedWork();
 
-    // An undoable step runs from BeginStep to EndStep: a whole stroke, a
-    // stamp, a Clear. Steps that start the design over (Clear, Open) end the
-    // notes of the steps before them.
-    void BeginStep();
-    void EndStep(const QStringList& notes = {}, bool startsOver = false);
-    void EndStroke();
-    void DesignChanged();
+    void DesignChanged(const QStringList& notes);
     void UpdateCaption();
     void ShowNotice(const QString& text);
+    void ScreenHidden();
 
-    // True when the design was saved; false when the dialog was cancelled
-    // or the file could not be written.
-    bool SaveDesign();
-    // Asks what to do with unsaved work; true when it may be replaced.
-    bool SettleUnsavedWork();
-    bool FormCloseRequested();
-    QString WriteAutosave();
-    void RemoveAutosave();
+    TEditorHost& FHost;
+    TDesignDocument FDocument;
+    TBrushTool FBrush;
+    TEraserTool FEraser;
+    TStickerTool FSticker;
+    TEditorTool* FTool;
+    bool FPressed = false;  // a press on the canvas waits for its release
 
-    TZumbrelForm& FForm;
-    TDesignPicture FDesign;
-    QPointF FActorCursorPosition;
+    QWidget* FScreen;
+    TCanvasArea* FCanvasArea;
+    TDesignCanvas* FCanvas;
+    TActorsPanel* FActorsPanel;
+    QLabel* FNotice;
+    TLevelCheck* FCheck;
+
     QString FLastOpened;
     QString FLastSaveFolder;
-    QString FChosenSticker;
-
-    TDesignHistory FHistory;
-    QImage FStepStart;  // the design as the open step found it; null when none is open
-    std::uint64_t FSavedState = 0;
-    std::uint64_t FAutosavedState = 0;
-    QString FFileName;  // of the file last saved or opened
 };

@@ -1,19 +1,20 @@
 #include "ZumbrelMainUnit.h"
 
-#include "DesignCanvas.h"
 #include "FrameTimeOverlay.h"
 #include "LayerView.h"
+#include "LevelEditor.h"
 #include "LevelTiles.h"
 #include "LinkLabel.h"
 #include "PictureCodec.h"
 #include "PictureView.h"
 #include "PlayArea.h"
 #include "ProgressText.h"
+#include "ScriptedPlay.h"
 #include "Rectangle.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFrame>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -22,6 +23,7 @@
 namespace {
 
 const QString WindowTitle = QStringLiteral("Zumbrel");
+const QString CaptionSeparator = QStringLiteral(" — ");
 const QString IconPicture = QStringLiteral(":/art/Icon.png");
 const QString LogoPicture = QStringLiteral(":/art/ZumbrelLogo.png");
 const QString CreditPicture = QStringLiteral(":/art/CreditImage.png");
@@ -32,9 +34,6 @@ constexpr int TileSize = 45;
 constexpr int TileStep = 50;
 constexpr int TileLeft = 77;
 constexpr int TileTop = 130;
-
-// The sticker preview is drawn faded, as a disabled control.
-constexpr qreal ActorCursorOpacity = 0.8;
 
 constexpr int CreditTimeMs = 1700;
 // The game's frame rate is kept by the frame pacer; the loop timer only has
@@ -49,6 +48,17 @@ QImage ArtPicture(const QString& path)
 {
     // Art that is not built in yet simply shows nothing.
     return QImage(path);
+}
+
+// A found way played in place of the keyboard. The player's own Escape
+// still counts, so watching can be left as any game.
+TZumbrelForm::TKeySource PlayedBy(const TKeyScript& way)
+{
+    return [way](TKeyboard& keyboard, std::int64_t frame) {
+        TFrameKeys keys = way.KeysOfFrame(frame);
+        keys.Escape = keyboard.Down(VkEscape);
+        ApplyKeys(keyboard, keys);
+    };
 }
 
 void KeepRunning(QTimer* timer, bool enabled)
@@ -99,22 +109,31 @@ void TZumbrelForm::CreatePlayLayers()
 {
     const QRect levelRect(LevelLeft, LevelTop, LevelWidth, LevelHeight);
     Stage = new TLayerView(levelRect, [this] { return Game.Stage.Image(); }, this);
+    Stage->setObjectName(QStringLiteral("Stage"));
     Animation = new TLayerView(levelRect, [this] { return Game.Animation; }, this);
+    Animation->setObjectName(QStringLiteral("Animation"));
     Stage->hide();
     Animation->hide();
     FrameTimeOverlay = new TFrameTimeOverlay(this);
+    FrameTimeOverlay->setObjectName(QStringLiteral("FrameTimeOverlay"));
 }
 
 void TZumbrelForm::CreateLevelSelect()
 {
     Levels = new TRectangle(QRect(24, 24, 650, 450), Qt::white, QPen(Qt::white), this);
+    Levels->setObjectName(QStringLiteral("Levels"));
     OpenLevelLink = new TLinkLabel(QStringLiteral("Open Level"), 176, 8, Levels);
+    OpenLevelLink->setObjectName(QStringLiteral("OpenLevelLink"));
     CreateLevelLink = new TLinkLabel(QStringLiteral("Design Level"), 72, 8, Levels);
+    CreateLevelLink->setObjectName(QStringLiteral("CreateLevelLink"));
     ZumbrelLogo = new TPictureView(QRect(72, 40, 505, 89), Levels);
+    ZumbrelLogo->setObjectName(QStringLiteral("ZumbrelLogo"));
     ZumbrelLogo->SetPicture(ArtPicture(LogoPicture));
     ZumbrelLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
     ResetLink = new TLinkLabel(QStringLiteral("Reset"), 272, 8, Levels);
+    ResetLink->setObjectName(QStringLiteral("ResetLink"));
 
+    connect(OpenLevelLink, &TLinkLabel::clicked, this, &TZumbrelForm::OpenLevelLinkClick);
     connect(CreateLevelLink, &TLinkLabel::clicked, this, &TZumbrelForm::CreateLevelLinkClick);
     connect(ResetLink, &TLinkLabel::clicked, this, &TZumbrelForm::ResetLinkClick);
 }
@@ -125,43 +144,23 @@ void TZumbrelForm::CreateLevelSelect()
 // none of these.
 TZumbrelForm::~TZumbrelForm()
 {
-    const QObjectList attached = children();
-    for (QObject* child : attached)
+    // The editor takes its own screen with it, so the list is made first.
+    QObjectList attached;
+    for (QObject* child : children())
         if (!child->isWidgetType())
-            delete child;
+            attached << child;
+    qDeleteAll(attached);
 }
 
 void TZumbrelForm::CreateEditor()
 {
-    LevelDesign = new TDesignCanvas(QRect(LevelLeft, LevelTop, LevelWidth, LevelHeight), this);
-    LevelDesign->hide();
-
-    ActorCursor = new TPictureView(QRect(592, 392, 49, 49), LevelDesign);
-    ActorCursor->SetOpacity(ActorCursorOpacity);
-    ActorCursor->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ActorLink = LevelDesign->AddLink(QStringLiteral("Actors"), 0, -32);
-    PlayLink = LevelDesign->AddLink(QStringLiteral("Play"), 56, -32);
-    OpenLink = LevelDesign->AddLink(QStringLiteral("Open"), 144, -32);
-    SaveLink = LevelDesign->AddLink(QStringLiteral("Save"), 200, -33);
-    SaveLink->resize(40, TLinkLabel::Height);
-    BackLink = LevelDesign->AddLink(QStringLiteral("Back"), 344, -32);
-    Bound = new TRectangle(QRect(0, 0, 649, 449), Qt::NoBrush, QPen(Qt::black, 1, Qt::DashDotLine), LevelDesign);
-    Bound->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* panel = new QFrame(LevelDesign);
-    panel->setGeometry(0, 0, 225, 433);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setAutoFillBackground(true);
-    panel->hide();
-    ActorsPanel = panel;
-    ClearLink = LevelDesign->AddLink(QStringLiteral("Clear"), 96, -32);
-    Instructions = LevelDesign->AddLink(QStringLiteral("Instructions"), 248, -32);
-
-    connect(BackLink, &TLinkLabel::clicked, this, &TZumbrelForm::BackLinkClick);
+    FEditor = new TLevelEditor(*this, this);
 }
 
 void TZumbrelForm::CreateCreditSplash()
 {
     CreditImage = new TPictureView(QRect(56, 8, 600, 500), this);
+    CreditImage->setObjectName(QStringLiteral("CreditImage"));
     CreditImage->SetPicture(ArtPicture(CreditPicture));
 }
 
@@ -188,9 +187,6 @@ QTimer* TZumbrelForm::CreateTimer(int intervalMs, void (TZumbrelForm::*handler)(
 
 void TZumbrelForm::FormCreate()
 {
-    QImage design(LevelWidth, LevelHeight, QImage::Format_ARGB32_Premultiplied);
-    design.fill(Qt::transparent);
-    LevelDesign->SetPicture(design);
     BuildLevelTiles();
 }
 
@@ -218,7 +214,7 @@ void TZumbrelForm::CreditTimerTimer()
 
 void TZumbrelForm::CreateLevelLinkClick()
 {
-    LevelDesign->show();
+    FEditor->Screen()->show();
     Levels->hide();
 }
 
@@ -227,6 +223,11 @@ void TZumbrelForm::BackLinkClick()
     ShowLevelSelect();
     Game.LoopEnabled = false;
     SyncTimers();
+}
+
+void TZumbrelForm::OpenLevelLinkClick()
+{
+    FEditor->OpenLevelLinkClick();
 }
 
 void TZumbrelForm::ResetLinkClick()
@@ -276,7 +277,7 @@ void TZumbrelForm::ShowGame()
 {
     Stage->show();
     Animation->show();
-    LevelDesign->hide();
+    FEditor->Screen()->hide();
     Levels->hide();
     setFocus();
 }
@@ -372,10 +373,9 @@ void TZumbrelForm::SyncTimers()
 void TZumbrelForm::ShowLevelSelect()
 {
     EndKeySource();
-    ActorsPanel->hide();
     Stage->hide();
     Animation->hide();
-    LevelDesign->hide();
+    FEditor->Screen()->hide();
     Levels->show();
     ShowFrameTimes();
 }
@@ -384,9 +384,8 @@ void TZumbrelForm::ShowEditor()
 {
     EndKeySource();
     Animation->hide();
-    LevelDesign->show();
+    FEditor->Screen()->show();
     Stage->hide();
-    LevelDesign->update();
     ShowFrameTimes();
 }
 
@@ -407,7 +406,7 @@ void TZumbrelForm::closeEvent(QCloseEvent* event)
 // the progress is not lost silently.
 void TZumbrelForm::FormClose(QCloseEvent* event)
 {
-    if (CloseRequested && !CloseRequested()) {
+    if (!FEditor->CloseRequested()) {
         event->ignore();
         return;
     }
@@ -418,6 +417,38 @@ void TZumbrelForm::FormClose(QCloseEvent* event)
     }
     event->ignore();
     ShowError(error);
+}
+
+// Games of the editor come back to it, whatever was played before.
+void TZumbrelForm::PlayDesign(const QImage& picture, const TKeyScript& way)
+{
+    Game.CurrentLevelName.clear();
+    StartGame(picture, way.FrameCount() > 0 ? PlayedBy(way) : nullptr);
+}
+
+void TZumbrelForm::LeaveEditor()
+{
+    BackLinkClick();
+}
+
+void TZumbrelForm::ReportError(const QString& message)
+{
+    ShowError(message);
+}
+
+void TZumbrelForm::SetCaption(const QString& text)
+{
+    setWindowTitle(text.isEmpty() ? WindowTitle : WindowTitle + CaptionSeparator + text);
+}
+
+bool TZumbrelForm::ShiftPressed() const
+{
+    return Game.Keyboard.Down(VkShift);
+}
+
+QString TZumbrelForm::DataFolder() const
+{
+    return QFileInfo(FProgressFile.Path()).absolutePath();
 }
 
 int TZumbrelForm::VirtualKeyOf(int qtKey)

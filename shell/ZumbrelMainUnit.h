@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BuiltInLevels.h"
+#include "EditorHost.h"
 #include "FramePacer.h"
 #include "FrameStats.h"
 #include "Game.h"
@@ -16,22 +17,23 @@
 #include <functional>
 
 class QTimer;
-class TDesignCanvas;
+class TFrameTimeOverlay;
 class TLayerView;
+class TLevelEditor;
 class TLinkLabel;
 class TPictureView;
 class TRectangle;
-class TFrameTimeOverlay;
 
 // The game's one window. It shows one of four screens by showing and hiding
 // a few large controls: the credits splash over the level grid for the first
 // moments, the level grid, the editor, and the two layers of a running game.
 // It owns the game and drives it with its timers, feeds it the keyboard, and
-// keeps the progress that is written back when the window closes.
+// keeps the progress that is written back when the window closes. The
+// editor is put on its screen here and hears from the window through a few
+// calls; it asks the window for what it needs as its host.
 //
-// The controls are public so that the editor, which adds its behaviour to the
-// editor screen, can reach them.
-class TZumbrelForm : public QWidget, public TGameHost {
+// The controls are found by their names ("Stage", "Level7", "BackLink").
+class TZumbrelForm : public QWidget, public TGameHost, private TEditorHost {
     Q_OBJECT
 
 public:
@@ -42,29 +44,6 @@ public:
     // the program before any window exists.
     TZumbrelForm(const TProgressFile& progressFile, const QString& progressText, QWidget* parent = nullptr);
     ~TZumbrelForm() override;
-
-    // Controls, back to front.
-    TLayerView* Stage;
-    TLayerView* Animation;
-    TRectangle* Levels;
-    TLinkLabel* OpenLevelLink;
-    TLinkLabel* CreateLevelLink;
-    TPictureView* ZumbrelLogo;
-    TLinkLabel* ResetLink;
-    std::array<TPictureView*, BuiltInLevelCount> LevelTiles{};  // Level1..Level60
-    TDesignCanvas* LevelDesign;
-    TPictureView* ActorCursor;
-    TLinkLabel* ActorLink;
-    TLinkLabel* PlayLink;
-    TLinkLabel* OpenLink;
-    TLinkLabel* SaveLink;
-    TLinkLabel* BackLink;
-    TRectangle* Bound;
-    QWidget* ActorsPanel;
-    TLinkLabel* ClearLink;
-    TLinkLabel* Instructions;
-    TPictureView* CreditImage;
-    TFrameTimeOverlay* FrameTimeOverlay;  // over the play area, F3
 
     QTimer* CreditTimer;
     QTimer* Timer2;
@@ -85,17 +64,12 @@ public:
     // Shows an error to the user; a message box unless replaced.
     std::function<void(const QString&)> ShowError;
 
-    // Asked before the window closes; false keeps it open. The editor asks
-    // about unsaved work here.
-    std::function<bool()> CloseRequested;
-
     // Sets the keys of each frame of a game in place of the player's hands:
     // called with the keyboard table and the frame's number (1 is the frame
     // StartGame draws) just before the frame runs.
     using TKeySource = std::function<void(TKeyboard& keyboard, std::int64_t frame)>;
 
-    // The progress file; the editor keeps its autosave beside it.
-    const TProgressFile& ProgressFile() const { return FProgressFile; }
+    TLevelEditor& Editor() const { return *FEditor; }
 
     void FormCreate();
     void CreditTimerTimer();
@@ -103,6 +77,7 @@ public:
     void BackLinkClick();
     void ResetLinkClick();
     void LevelClick(TPictureView* tile);
+    void OpenLevelLinkClick();
 
     // Starts a game of the picture whose top-left 650 x 450 pixels are the
     // level, and shows it. A key source, if given, plays this game.
@@ -128,6 +103,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What the editor asks of the window.
+    void PlayDesign(const QImage& picture, const TKeyScript& way) override;
+    void LeaveEditor() override;
+    void ReportError(const QString& message) override;
+    void SetCaption(const QString& text) override;
+    bool ShiftPressed() const override;
+    QString DataFolder() const override;
+
     void SetUpWindow();
     void CreatePlayLayers();
     void CreateLevelSelect();
@@ -145,6 +128,19 @@ private:
     void ShowFrameTimes();
     void SyncTimers();
     static int VirtualKeyOf(int qtKey);
+
+    // Controls, back to front.
+    TLayerView* Stage;
+    TLayerView* Animation;
+    TRectangle* Levels;
+    TLinkLabel* OpenLevelLink;
+    TLinkLabel* CreateLevelLink;
+    TPictureView* ZumbrelLogo;
+    TLinkLabel* ResetLink;
+    std::array<TPictureView*, BuiltInLevelCount> LevelTiles{};  // Level1..Level60
+    TLevelEditor* FEditor;
+    TPictureView* CreditImage;
+    TFrameTimeOverlay* FrameTimeOverlay;  // over the play area, F3
 
     TProgressFile FProgressFile;
     TFramePacer FPacer;

@@ -35,11 +35,9 @@ int main(int argc, char** argv)
     }
 
     TZumbrelForm form(progressFile, progress.ProgressText);
-    // The window owns the editor as its child object.
-    auto* editor = new TLevelEditor(form);
     CentreOnScreen(form);
     form.show();
     // Asked once the window is up, so the question shows over it.
-    QTimer::singleShot(0, editor, &TLevelEditor::OfferRecovery);
+    QTimer::singleShot(0, &form.Editor(), &TLevelEditor::OfferRecovery);
     return application.exec();
 }

@@ -14,10 +14,17 @@ namespace {
 
 class Stickers : public TEditorTest {
 protected:
+    // The canvas shows something over the empty design at that point.
+    bool PreviewShownAt(QPoint at) const
+    {
+        const QImage shown = Canvas()->grab().toImage();
+        return shown.pixel(at) != Canvas()->grab(QRect(600, 400, 1, 1)).toImage().pixel(0, 0);
+    }
+
     void ClickInPanel(QPoint at)
     {
         QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          Form->ActorsPanel->mapTo(Form.get(), at));
+                          Panel()->mapTo(Form.get(), at));
     }
 
     // The picture pixels from the top-left on hold exactly the sticker's
@@ -59,14 +66,14 @@ class PanelOverlaps : public Stickers, public ::testing::WithParamInterface<TOve
 // Where images overlap, the one created later lies on top and is chosen.
 TEST_P(PanelOverlaps, TheImageOnTopIsChosen)
 {
-    Click(Form->ActorLink);
+    Click(Link("ActorLink"));
     ClickInPanel(GetParam().InPanel);
     const QImage chosen = StickerPicture(QLatin1String(GetParam().Chosen));
-    EXPECT_EQ(Form->ActorCursor->Picture(), chosen);
-    EXPECT_EQ(Form->ActorCursor->size(), chosen.size()) << "the picture's size, not its control's";
-    EXPECT_TRUE(Editor->StickerMode);
-    EXPECT_TRUE(Form->ActorCursor->isVisible());
-    EXPECT_FALSE(Form->ActorsPanel->isVisible());
+    EXPECT_EQ(Editor->ActorCursor().Picture, chosen);
+    EXPECT_EQ(Editor->ActorCursor().Picture.size(), chosen.size()) << "the picture's size, not its control's";
+    EXPECT_TRUE(Editor->StickerMode());
+    EXPECT_TRUE(Editor->ActorCursor().Visible);
+    EXPECT_FALSE(Panel()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,21 +92,22 @@ TEST_F(Stickers, PreviewFollowsThePointerOverTheCanvasOnly)
 {
     ChooseFromPanel(QStringLiteral("CrownSticker"));
     MoveTo(QPoint(300, 200));
-    EXPECT_EQ(Editor->ActorCursorPosition(), QPointF(277, 183.5)) << "centred, half a row off the grid";
-    EXPECT_LE((QPointF(Form->ActorCursor->pos()) - Editor->ActorCursorPosition()).manhattanLength(), 0.5);
-    EXPECT_TRUE(Form->ActorCursor->isVisible());
+    EXPECT_EQ(Editor->ActorCursor().Position, QPointF(277, 183.5)) << "centred, half a row off the grid";
+    EXPECT_TRUE(Editor->ActorCursor().Visible);
+    EXPECT_TRUE(PreviewShownAt(QPoint(299, 200))) << "the crown's middle spike, drawn over the canvas";
 
     MoveTo(QPoint(-10, 200));
-    EXPECT_FALSE(Form->ActorCursor->isVisible()) << "off the canvas";
+    EXPECT_FALSE(Editor->ActorCursor().Visible) << "off the canvas";
+    EXPECT_FALSE(PreviewShownAt(QPoint(299, 200)));
     MoveTo(QPoint(400, 200));
-    EXPECT_TRUE(Form->ActorCursor->isVisible()) << "back on it";
+    EXPECT_TRUE(Editor->ActorCursor().Visible) << "back on it";
 
-    Click(Form->ActorLink);
+    Click(Link("ActorLink"));
     MoveTo(QPoint(100, 300));
-    EXPECT_FALSE(Form->ActorCursor->isVisible()) << "over the actors panel";
+    EXPECT_FALSE(Editor->ActorCursor().Visible) << "over the actors panel";
     MoveTo(QPoint(400, 200));
-    EXPECT_TRUE(Form->ActorCursor->isVisible()) << "off the panel onto the canvas";
-    EXPECT_TRUE(Editor->StickerMode);
+    EXPECT_TRUE(Editor->ActorCursor().Visible) << "off the panel onto the canvas";
+    EXPECT_TRUE(Editor->StickerMode());
 }
 
 // The crown, 46 x 33, centred on (300, 200) covers (277, 183.5)-(323, 216.5):
@@ -164,9 +172,9 @@ TEST_F(Stickers, ASwatchEndsStickerModeAndTheNextClickPaints)
     ChooseFromPanel(QStringLiteral("Cup"));
     MoveTo(QPoint(300, 200));
     ChooseFromPanel(QStringLiteral("Green"));
-    EXPECT_FALSE(Editor->StickerMode);
-    EXPECT_FALSE(Form->ActorCursor->isVisible());
-    EXPECT_FALSE(Form->ActorsPanel->isVisible());
+    EXPECT_FALSE(Editor->StickerMode());
+    EXPECT_FALSE(Editor->ActorCursor().Visible);
+    EXPECT_FALSE(Panel()->isVisible());
 
     ClickCanvas(QPoint(300, 200));
     EXPECT_EQ(DesignAt(300, 200), 0xFF66CC66u);
@@ -177,19 +185,32 @@ TEST_F(Stickers, ActorsFlipsThePanelAndClearClosesItKeepingBrushAndMode)
 {
     ChooseFromPanel(QStringLiteral("Cup"));
     ClickCanvas(QPoint(300, 200));
-    Click(Form->Instructions);
-    Click(Form->ActorLink);
-    EXPECT_TRUE(Form->ActorsPanel->isVisible());
-    Click(Form->ActorLink);
-    EXPECT_FALSE(Form->ActorsPanel->isVisible());
-    Click(Form->ActorLink);
+    Click(Link("Instructions"));
+    Click(Link("ActorLink"));
+    EXPECT_TRUE(Panel()->isVisible());
+    Click(Link("ActorLink"));
+    EXPECT_FALSE(Panel()->isVisible());
+    Click(Link("ActorLink"));
 
-    Click(Form->ClearLink);
-    EXPECT_FALSE(Form->ActorsPanel->isVisible());
+    Click(Link("ClearLink"));
+    EXPECT_FALSE(Panel()->isVisible());
     EXPECT_EQ(FilledOutside(QRect()), 0);
     EXPECT_EQ(Design().size(), QSize(650, 450));
-    EXPECT_TRUE(Editor->StickerMode);
-    EXPECT_EQ(Editor->BrushColor, 0xFFFF33CCu);
+    EXPECT_TRUE(Editor->StickerMode());
+    EXPECT_EQ(Editor->BrushColor(), 0xFFFF33CCu);
+}
+
+// Nothing clears the design between visits of the editor, and an actors
+// panel left open is closed when the editor is next shown.
+TEST_F(Stickers, BackAndDesignLevelShowTheSameDesignWithThePanelClosed)
+{
+    ClickCanvas(QPoint(300, 200));
+    const QImage painted = Design();
+    Click(Link("ActorLink"));
+    Click(Link("BackLink"));
+    Click(Link("CreateLevelLink"));
+    EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
+    EXPECT_EQ(Design(), painted);
 }
 
 }  // namespace

@@ -9,46 +9,46 @@ namespace {
 
 class Autosave : public TEditorTest {
 protected:
-    bool Kept() const { return QFileInfo::exists(Editor->AutosavePath); }
-    QImage KeptPicture() const { return LoadLevelPicture(Editor->AutosavePath).Picture; }
+    bool Kept() const { return QFileInfo::exists(Editor->Document().AutosavePath()); }
+    QImage KeptPicture() const { return LoadLevelPicture(Editor->Document().AutosavePath()).Picture; }
 };
 
 TEST_F(Autosave, LivesBesideTheProgressFile)
 {
-    EXPECT_EQ(Editor->AutosavePath, Folder.filePath(QStringLiteral("autosave.png")));
+    EXPECT_EQ(Editor->Document().AutosavePath(), Folder.filePath(QStringLiteral("autosave.png")));
 }
 
 TEST_F(Autosave, KeepsUnsavedWorkOnlyAndGoesWithAnExplicitSave)
 {
-    Editor->AutosaveTimerTimer();
+    Editor->Document().AutosaveTimerTimer();
     EXPECT_FALSE(Kept()) << "nothing unsaved";
     ClickCanvas(QPoint(300, 200));
     EXPECT_FALSE(Kept()) << "written by the timer, not by every edit";
-    Editor->AutosaveTimerTimer();
+    Editor->Document().AutosaveTimerTimer();
     EXPECT_EQ(KeptPicture(), AsSaved(Design()));
 
     ClickCanvas(QPoint(100, 100));
-    Editor->AutosaveTimerTimer();
+    Editor->Document().AutosaveTimerTimer();
     EXPECT_EQ(KeptPicture(), AsSaved(Design())) << "the newest work";
 
     SaveAnswer = Folder.filePath(QStringLiteral("level.png"));
-    Click(Form->SaveLink);
+    Click(Link("SaveLink"));
     EXPECT_FALSE(Kept());
 }
 
 TEST_F(Autosave, WrittenWhenATestGameStarts)
 {
     ClickCanvas(QPoint(300, 200));
-    Click(Form->PlayLink);
+    Click(Link("PlayLink"));
     EXPECT_EQ(KeptPicture(), AsSaved(Design()));
 }
 
 TEST_F(Autosave, UndoingBackToTheSavedDesignRemovesIt)
 {
     ClickCanvas(QPoint(300, 200));
-    Editor->AutosaveTimerTimer();
+    Editor->Document().AutosaveTimerTimer();
     ASSERT_TRUE(Kept());
-    Click(Editor->UndoLink);
+    Click(Link("UndoLink"));
     EXPECT_FALSE(Kept());
 }
 
@@ -88,10 +88,10 @@ TEST_F(Autosave, OfferedBackAtStart)
     Editor->OfferRecovery();
     EXPECT_EQ(RestoreQuestions, 1);
     EXPECT_EQ(Design(), left);
-    EXPECT_TRUE(Editor->Modified());
+    EXPECT_TRUE(Editor->Document().Modified());
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zumbrel — Untitled *"));
     EXPECT_TRUE(Kept()) << "still unsaved";
-    Click(Editor->UndoLink);
+    Click(Link("UndoLink"));
     EXPECT_EQ(Design(), FilledPicture(Transparent));
 }
 

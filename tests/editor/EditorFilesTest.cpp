@@ -70,10 +70,10 @@ TEST_F(EditorFiles, SavingAndOpeningGivesBackEveryPixel)
     const QImage designed = Design();
 
     SaveAnswer = Folder.filePath(QStringLiteral("everything.png"));
-    Click(Form->SaveLink);
-    Click(Form->ClearLink);
+    Click(Link("SaveLink"));
+    Click(Link("ClearLink"));
     OpenAnswer = SaveAnswer;
-    Click(Form->OpenLink);
+    Click(Link("OpenLink"));
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
     ASSERT_EQ(Design().size(), designed.size());
     // A partly transparent pixel of no meaning (a stroke's fringe, a
@@ -124,7 +124,7 @@ TEST_F(EditorFiles, SaveNamesGetPngAppendedCaseSensitively)
     };
     for (const auto& [typed, written] : cases) {
         SaveAnswer = Folder.filePath(QLatin1String(typed));
-        Click(Form->SaveLink);
+        Click(Link("SaveLink"));
         const TPictureResult saved = Saved(QLatin1String(written));
         ASSERT_TRUE(saved.Ok()) << typed << ": " << saved.Error.toStdString();
         EXPECT_EQ(saved.Picture, FilledPicture(Transparent)) << "a fresh design is all empty";
@@ -139,13 +139,13 @@ TEST_F(EditorFiles, SaveNamesGetPngAppendedCaseSensitively)
 TEST_F(EditorFiles, FailedSaveSaysWhichFileAndWhy)
 {
     SaveAnswer = Folder.filePath(QStringLiteral("no such folder/level.png"));
-    Click(Form->SaveLink);
+    Click(Link("SaveLink"));
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].contains(SaveAnswer)) << Errors[0].toStdString();
 
     Errors.clear();
     SaveAnswer.clear();
-    Click(Form->SaveLink);
+    Click(Link("SaveLink"));
     EXPECT_TRUE(Errors.isEmpty()) << "a cancelled dialog saves nothing";
 }
 
@@ -160,17 +160,17 @@ TEST_P(FailedOpen, KeepsTheDesignAndSaysWhichFile)
 {
     ClickCanvas(QPoint(300, 200));
     const QImage before = Design();
-    Click(Form->ActorLink);
+    Click(Link("ActorLink"));
     OpenAnswer = GetParam().Make(Folder.path());
-    Click(Form->OpenLink);
+    Click(Link("OpenLink"));
     EXPECT_EQ(Design(), before);
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].contains(OpenAnswer)) << Errors[0].toStdString();
-    EXPECT_FALSE(Form->ActorsPanel->isVisible());
+    EXPECT_FALSE(Panel()->isVisible());
 
-    Click(Form->BackLink);
+    Click(Link("BackLink"));
     Errors.clear();
-    Click(Form->OpenLevelLink);
+    Click(Link("OpenLevelLink"));
     EXPECT_EQ(Errors.size(), 1);
     EXPECT_EQ(VisibleScreens(), QStringList{"Levels"}) << "no game starts";
     EXPECT_EQ(Design(), before);
@@ -199,10 +199,10 @@ TEST_F(EditorFiles, CancelledOpenClosesThePanelOnly)
 {
     ClickCanvas(QPoint(300, 200));
     const QImage before = Design();
-    Click(Form->ActorLink);
-    Click(Form->OpenLink);
+    Click(Link("ActorLink"));
+    Click(Link("OpenLink"));
     EXPECT_EQ(Design(), before);
-    EXPECT_FALSE(Form->ActorsPanel->isVisible());
+    EXPECT_FALSE(Panel()->isVisible());
     EXPECT_TRUE(Errors.isEmpty());
 }
 
@@ -225,7 +225,7 @@ TEST_F(EditorFiles, LargerPictureIsKeptWholeAndPlayedByItsTopLeft)
     OpenPicture(large);
     EXPECT_EQ(Design(), large);
 
-    Click(Form->PlayLink);
+    Click(Link("PlayLink"));
     EXPECT_EQ(Form->Game.Stage.Pixel(32 + 649, 42 + 300), Ground);
     EXPECT_EQ(Form->Game.Stage.Pixel(32 + 650, 42 + 300), Transparent) << "only 650 columns are played";
     PressKey(Qt::Key_Escape);
@@ -233,7 +233,7 @@ TEST_F(EditorFiles, LargerPictureIsKeptWholeAndPlayedByItsTopLeft)
     ReleaseKey(Qt::Key_Escape);
 
     SaveAnswer = Folder.filePath(QStringLiteral("large.png"));
-    Click(Form->SaveLink);
+    Click(Link("SaveLink"));
     EXPECT_EQ(Saved(QStringLiteral("large.png")).Picture, large);
 }
 
@@ -241,10 +241,10 @@ TEST_F(EditorFiles, PlayReturnsToTheSameDesignStillInStickerMode)
 {
     OpenPicture(FloorLevel());
     StampAt(QStringLiteral("CrownSticker"), QPoint(500, 270));
-    Click(Form->ActorLink);
+    Click(Link("ActorLink"));
     const QImage designed = Design();
 
-    Click(Form->PlayLink);
+    Click(Link("PlayLink"));
     EXPECT_EQ(VisibleScreens(), (QStringList{"Stage", "Animation"}));
     EXPECT_TRUE(Form->Game.CurrentLevelName.isEmpty());
     RunFrames(30);
@@ -254,8 +254,8 @@ TEST_F(EditorFiles, PlayReturnsToTheSameDesignStillInStickerMode)
 
     EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
     EXPECT_EQ(Design(), designed);
-    EXPECT_TRUE(Editor->StickerMode);
-    EXPECT_EQ(Form->ActorCursor->Picture(), StickerPicture(QStringLiteral("CrownSticker")));
+    EXPECT_TRUE(Editor->StickerMode());
+    EXPECT_EQ(Editor->ActorCursor().Picture, StickerPicture(QStringLiteral("CrownSticker")));
 }
 
 // A built-in level played before leaves its name behind; a design played
@@ -265,20 +265,20 @@ TEST_F(EditorFiles, PlayComesBackToTheEditorWhateverWasPlayedBefore)
 {
     Form->Game.CurrentLevelName = QStringLiteral("Level7");
     PressKey(Qt::Key_Escape);
-    Click(Form->PlayLink);
+    Click(Link("PlayLink"));
     ReleaseKey(Qt::Key_Escape);
     EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
 }
 
 TEST_F(EditorFiles, OpenLevelPlaysTheFileAndTheEditorShowsItAfterwards)
 {
-    Click(Form->BackLink);
-    Click(Form->OpenLevelLink);
+    Click(Link("BackLink"));
+    Click(Link("OpenLevelLink"));
     EXPECT_EQ(VisibleScreens(), QStringList{"Levels"}) << "cancelled";
 
     const QImage level = FloorLevel();
     OpenAnswer = SavePicture(level, QStringLiteral("floor.png"));
-    Click(Form->OpenLevelLink);
+    Click(Link("OpenLevelLink"));
     EXPECT_EQ(VisibleScreens(), (QStringList{"Stage", "Animation"}));
     EXPECT_TRUE(Form->Game.CurrentLevelName.isEmpty());
     EXPECT_EQ(Form->Game.Stage.Pixel(32 + 100, 42 + 300), Ground);

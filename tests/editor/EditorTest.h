@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+class TLinkLabel;
 class TPictureView;
 
 // The game window with its editor, shown on the editor screen. The file
@@ -27,6 +28,18 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+
+    // The window's and the editor's controls, by name.
+    template <class T = QWidget>
+    T* Control(const QString& name) const
+    {
+        T* control = Form->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+    TLinkLabel* Link(const QString& name) const;
+    QWidget* Canvas() const { return Control(QStringLiteral("LevelDesign")); }
+    QWidget* Panel() const { return Control(QStringLiteral("ActorsPanel")); }
 
     // The design picture as the canvas shows it.
     const QImage& Design() const;

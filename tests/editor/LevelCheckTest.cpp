@@ -39,12 +39,12 @@ protected:
 
     bool RunCheck()
     {
-        Click(Editor->CheckLink);
-        return QTest::qWaitFor([this] { return !Editor->Check->Searching(); }, SearchLimitMs);
+        Click(Link("CheckLink"));
+        return QTest::qWaitFor([this] { return !Editor->Check().Searching(); }, SearchLimitMs);
     }
 
-    QString Findings() const { return Editor->Check->Panel->Findings->text(); }
-    QString Status() const { return Editor->Check->Panel->Status->text(); }
+    QString Findings() const { return Editor->Check().Panel->Findings->text(); }
+    QString Status() const { return Editor->Check().Panel->Status->text(); }
 };
 
 TEST_F(LevelCheck, WinnableDesignCanBeWatchedToItsWin)
@@ -53,12 +53,12 @@ TEST_F(LevelCheck, WinnableDesignCanBeWatchedToItsWin)
     StampAt("CrownSticker", QPoint(450, 283));
     ASSERT_TRUE(RunCheck());
     EXPECT_EQ(Findings(), QStringLiteral("Start: one\nCrown: yes\nActors: none"));
-    const std::int64_t winFrame = Editor->Check->WinFrame();
+    const std::int64_t winFrame = Editor->Check().WinFrame();
     ASSERT_GT(winFrame, 1);
     EXPECT_EQ(Status(), QStringLiteral("Winnable: the crown is reached in %1 s").arg(winFrame / 64.0, 0, 'f', 1));
-    ASSERT_TRUE(Editor->Check->Panel->WatchLink->isVisible());
+    ASSERT_TRUE(Editor->Check().Panel->WatchLink->isVisible());
 
-    Click(Editor->Check->Panel->WatchLink);
+    Click(Editor->Check().Panel->WatchLink);
     EXPECT_EQ(VisibleScreens(), (QStringList{"Stage", "Animation"}));
     // Frame 1 is drawn as the game starts; each loop tick draws the next.
     RunFrames(int(winFrame) - 2);
@@ -71,7 +71,7 @@ TEST_F(LevelCheck, WinnableDesignCanBeWatchedToItsWin)
     EXPECT_FALSE(Form->Game.Keyboard.Down(VkRight)) << "the way's keys are let go";
 
     // Without the way's keys the Zumbrel stands still.
-    Click(Form->PlayLink);
+    Click(Link("PlayLink"));
     RunFrames(int(winFrame) + 64);
     EXPECT_FALSE(Form->Game.WinEnabled);
 }
@@ -81,13 +81,13 @@ TEST_F(LevelCheck, EscapeLeavesWatching)
     Floor();
     StampAt("CrownSticker", QPoint(450, 283));
     ASSERT_TRUE(RunCheck());
-    Click(Editor->Check->Panel->WatchLink);
+    Click(Editor->Check().Panel->WatchLink);
     RunFrames(10);
     PressKey(Qt::Key_Escape);
     RunFrames(1);
     ReleaseKey(Qt::Key_Escape);
     EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
-    EXPECT_TRUE(Editor->Check->Panel->isVisible()) << "the check is still there to watch again";
+    EXPECT_TRUE(Editor->Check().Panel->isVisible()) << "the check is still there to watch again";
 }
 
 TEST_F(LevelCheck, WithoutACrownNoWayIsFoundAndWhereItEndsIsMarked)
@@ -97,8 +97,8 @@ TEST_F(LevelCheck, WithoutACrownNoWayIsFoundAndWhereItEndsIsMarked)
     ASSERT_TRUE(RunCheck());
     EXPECT_TRUE(Findings().contains(QStringLiteral("Crown: none, so the level cannot be won"))) << Findings().toStdString();
     EXPECT_EQ(Status(), QStringLiteral("No way to the crown found"));
-    EXPECT_FALSE(Editor->Check->Panel->WatchLink->isVisible());
-    const QWidget* reach = Editor->Check->Reach;
+    EXPECT_FALSE(Editor->Check().Panel->WatchLink->isVisible());
+    const QWidget* reach = Editor->Check().Reach;
     ASSERT_TRUE(reach->isVisible());
     EXPECT_TRUE(reach->geometry().contains(Start)) << "the Zumbrel never left its start";
     EXPECT_EQ(Design(), design) << "the mark lies over the design, not in it";
@@ -114,16 +114,16 @@ TEST_F(LevelCheck, CancelStopsTheSearchPromptly)
     Floor();
     StampAt("CrownSticker", QPoint(325, 30));
     StampAt("Sneaker", QPoint(500, 286));
-    Click(Editor->CheckLink);
-    ASSERT_TRUE(Editor->Check->Searching());
-    ASSERT_TRUE(Editor->Check->Panel->CancelLink->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Editor->Check->FramesSearched() > 0; }, SearchLimitMs));
+    Click(Link("CheckLink"));
+    ASSERT_TRUE(Editor->Check().Searching());
+    ASSERT_TRUE(Editor->Check().Panel->CancelLink->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Editor->Check().FramesSearched() > 0; }, SearchLimitMs));
 
-    Click(Editor->Check->Panel->CancelLink);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Editor->Check->Searching(); }, SearchLimitMs));
+    Click(Editor->Check().Panel->CancelLink);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Editor->Check().Searching(); }, SearchLimitMs));
     EXPECT_EQ(Status(), QStringLiteral("Search cancelled"));
-    EXPECT_LT(Editor->Check->FramesSearched(), TLevelCheck::FrameBudget / 2);
-    EXPECT_FALSE(Editor->Check->Panel->CancelLink->isVisible());
+    EXPECT_LT(Editor->Check().FramesSearched(), TLevelCheck::FrameBudget / 2);
+    EXPECT_FALSE(Editor->Check().Panel->CancelLink->isVisible());
 }
 
 TEST_F(LevelCheck, ClosingThePanelStopsTheSearch)
@@ -131,11 +131,11 @@ TEST_F(LevelCheck, ClosingThePanelStopsTheSearch)
     Floor();
     StampAt("CrownSticker", QPoint(325, 30));
     StampAt("Sneaker", QPoint(500, 286));
-    Click(Editor->CheckLink);
-    ASSERT_TRUE(Editor->Check->Searching());
-    Click(Editor->Check->Panel->CloseLink);
-    EXPECT_FALSE(Editor->Check->Searching());
-    EXPECT_FALSE(Editor->Check->Panel->isVisible());
+    Click(Link("CheckLink"));
+    ASSERT_TRUE(Editor->Check().Searching());
+    Click(Editor->Check().Panel->CloseLink);
+    EXPECT_FALSE(Editor->Check().Searching());
+    EXPECT_FALSE(Editor->Check().Panel->isVisible());
 }
 
 TEST_F(LevelCheck, ReportsStartsActorsAndSwitchesWithoutGround)
@@ -177,9 +177,9 @@ TEST_P(StampedMarkers, ALostMarkerIsToldAndListed)
         StampAt("CrownSticker", stamp.FirstCrown);
     StampAt("CrownSticker", stamp.Crown);
     const QString notice = QLatin1String(stamp.Notice);
-    EXPECT_EQ(Editor->Notice->isVisible(), !notice.isEmpty());
+    EXPECT_EQ(Control<QLabel>("Notice")->isVisible(), !notice.isEmpty());
     if (!notice.isEmpty()) {
-        EXPECT_EQ(Editor->Notice->text(), notice);
+        EXPECT_EQ(Control<QLabel>("Notice")->text(), notice);
     }
     ASSERT_TRUE(RunCheck());
     if (notice.isEmpty()) {
@@ -188,8 +188,8 @@ TEST_P(StampedMarkers, ALostMarkerIsToldAndListed)
     }
     EXPECT_TRUE(Findings().endsWith(notice)) << Findings().toStdString();
 
-    Click(Editor->UndoLink);
-    EXPECT_FALSE(Editor->Notice->isVisible());
+    Click(Link("UndoLink"));
+    EXPECT_FALSE(Control<QLabel>("Notice")->isVisible());
     ASSERT_TRUE(RunCheck());
     EXPECT_FALSE(Findings().contains(notice)) << "the stamp is undone";
 }

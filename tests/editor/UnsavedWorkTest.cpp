@@ -18,14 +18,14 @@ public:
     bool TryClose() { return Form->close(); }
     bool TryOpen()
     {
-        Click(Form->OpenLink);
+        Click(Link("OpenLink"));
         return DesignAt(0, 0) == Other;
     }
     bool TryOpenLevel()
     {
-        Click(Form->BackLink);
-        Click(Form->OpenLevelLink);
-        return Form->Stage->isVisible();
+        Click(Link("BackLink"));
+        Click(Link("OpenLevelLink"));
+        return Control("Stage")->isVisible();
     }
 
 protected:
@@ -67,7 +67,7 @@ TEST_P(UnsavedWorkGuard, AsksFirstAndDoesWhatTheAnswerSays)
     }
     if (!guard.GoesAhead) {
         EXPECT_EQ(Design(), painted) << "the work is still there";
-        EXPECT_TRUE(Editor->Modified());
+        EXPECT_TRUE(Editor->Document().Modified());
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(UnsavedWork, CancelledSaveKeepsTheWindowOpen)
     UnsavedAnswer = TUnsavedAnswer::Save;
     SaveAnswer.clear();
     EXPECT_FALSE(Form->close());
-    EXPECT_TRUE(Editor->Modified());
+    EXPECT_TRUE(Editor->Document().Modified());
 }
 
 TEST_F(UnsavedWork, NothingIsAskedWithoutChanges)
@@ -118,20 +118,20 @@ TEST_F(UnsavedWork, CaptionFollowsTheDesignAndTheScreen)
     Paint();
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — Untitled *"));
     SaveAnswer = Folder.filePath(QStringLiteral("castle"));
-    Click(Form->SaveLink);
+    Click(Link("SaveLink"));
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — castle.png"));
     ClickCanvas(QPoint(100, 100));
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — castle.png *"));
-    Click(Editor->UndoLink);
+    Click(Link("UndoLink"));
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — castle.png"));
-    EXPECT_FALSE(Editor->Modified());
-    Click(Editor->UndoLink);
-    EXPECT_TRUE(Editor->Modified()) << "the empty start is not what was saved";
+    EXPECT_FALSE(Editor->Document().Modified());
+    Click(Link("UndoLink"));
+    EXPECT_TRUE(Editor->Document().Modified()) << "the empty start is not what was saved";
 
-    Click(Form->BackLink);
+    Click(Link("BackLink"));
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel"));
-    Click(Form->CreateLevelLink);
-    Click(Form->PlayLink);
+    Click(Link("CreateLevelLink"));
+    Click(Link("PlayLink"));
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel"));
     PressKey(Qt::Key_Escape);
     RunFrames(1);

@@ -62,12 +62,12 @@ protected:
 TEST_F(GameWindow, BuiltInLevelPlaysWithHeldKeysAndEscapeReturnsToTheGrid)
 {
     TZumbrelForm& form = OpenWithFloorLevel();
-    Click(form.LevelTiles[6]);
+    Click(Tile(7));
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
     EXPECT_EQ(VisibleScreens(), PlayScreen);
     EXPECT_EQ(form.Game.CurrentLevelName, QStringLiteral("Level7"));
-    EXPECT_EQ(form.Stage->geometry(), QRect(0, 0, 724, 561));
-    EXPECT_EQ(form.Animation->geometry(), QRect(0, 0, 724, 561));
+    EXPECT_EQ(Control<TLayerView>("Stage")->geometry(), QRect(0, 0, 724, 561));
+    EXPECT_EQ(Control<TLayerView>("Animation")->geometry(), QRect(0, 0, 724, 561));
     EXPECT_EQ(form.Game.Stage.Pixel(32 + 5, 42 + FloorTop), Ground) << "the level sits at (32, 42)";
     EXPECT_TRUE(form.Loop->isActive());
 
@@ -92,7 +92,7 @@ TEST_F(GameWindow, EscapeHeldAtTheStartLeavesTheGridShown)
 {
     TZumbrelForm& form = OpenWithFloorLevel();
     Press(Qt::Key_Escape);
-    Click(form.LevelTiles[6]);
+    Click(Tile(7));
     EXPECT_EQ(VisibleScreens(), QStringList{"Levels"});
     EXPECT_FALSE(form.Loop->isActive());
 }
@@ -100,7 +100,7 @@ TEST_F(GameWindow, EscapeHeldAtTheStartLeavesTheGridShown)
 TEST_F(GameWindow, LevelFromTheEditorReturnsToTheEditor)
 {
     TZumbrelForm& form = OpenWithFloorLevel();
-    Click(form.CreateLevelLink);
+    Click(Control<TLinkLabel>("CreateLevelLink"));
     form.StartGame(FloorLevel());
     EXPECT_EQ(VisibleScreens(), PlayScreen);
     Press(Qt::Key_Escape);
@@ -124,32 +124,32 @@ TEST_F(GameWindow, KeysAreForgottenWhenTheWindowLosesTheFocus)
 TEST_F(GameWindow, SlowFramesTiltBothLayersUntilTheNextTick)
 {
     TZumbrelForm& form = OpenWithFloorLevel();
-    Click(form.LevelTiles[6]);
+    Click(Tile(7));
     RunFrames(24);
     form.Timer1Timer();
-    EXPECT_EQ(form.Stage->Rotation(), 2);
-    EXPECT_EQ(form.Animation->Rotation(), 2);
+    EXPECT_EQ(Control<TLayerView>("Stage")->Rotation(), 2);
+    EXPECT_EQ(Control<TLayerView>("Animation")->Rotation(), 2);
     EXPECT_TRUE(form.Timer2->isActive());
     form.Timer2Timer();
-    EXPECT_EQ(form.Stage->Rotation(), 0);
-    EXPECT_EQ(form.Animation->Rotation(), 0);
+    EXPECT_EQ(Control<TLayerView>("Stage")->Rotation(), 0);
+    EXPECT_EQ(Control<TLayerView>("Animation")->Rotation(), 0);
     EXPECT_FALSE(form.Timer2->isActive());
 }
 
 TEST_F(GameWindow, F3ShowsFrameTimesOverAGameOnly)
 {
-    TZumbrelForm& form = OpenWithFloorLevel();
+    OpenWithFloorLevel();
+    const auto* overlay = Control<TFrameTimeOverlay>("FrameTimeOverlay");
     Press(Qt::Key_F3);
-    EXPECT_FALSE(form.FrameTimeOverlay->isVisible()) << "no game runs yet";
-    Click(form.LevelTiles[6]);
+    EXPECT_FALSE(overlay->isVisible()) << "no game runs yet";
+    Click(Tile(7));
     RunFrames(128);
-    ASSERT_TRUE(form.FrameTimeOverlay->isVisible());
-    EXPECT_TRUE(form.FrameTimeOverlay->text().startsWith(QStringLiteral("64 fps")))
-        << form.FrameTimeOverlay->text().toStdString();
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_TRUE(overlay->text().startsWith(QStringLiteral("64 fps"))) << overlay->text().toStdString();
     Press(Qt::Key_F3);
-    EXPECT_FALSE(form.FrameTimeOverlay->isVisible());
+    EXPECT_FALSE(overlay->isVisible());
     Press(Qt::Key_F3);
     Press(Qt::Key_Escape);
     RunFrames(1);
-    EXPECT_FALSE(form.FrameTimeOverlay->isVisible()) << "left with the game";
+    EXPECT_FALSE(overlay->isVisible()) << "left with the game";
 }
