@@ -25,11 +25,11 @@ TEST_F(Autosave, KeepsUnsavedWorkOnlyAndGoesWithAnExplicitSave)
     ClickCanvas(QPoint(300, 200));
     EXPECT_FALSE(Kept()) << "written by the timer, not by every edit";
     Editor->Document().AutosaveTimerTimer();
-    EXPECT_EQ(KeptPicture(), AsSaved(Design()));
+    EXPECT_EQ(KeptPicture(), Design());
 
     ClickCanvas(QPoint(100, 100));
     Editor->Document().AutosaveTimerTimer();
-    EXPECT_EQ(KeptPicture(), AsSaved(Design())) << "the newest work";
+    EXPECT_EQ(KeptPicture(), Design()) << "the newest work";
 
     SaveAnswer = Folder.filePath(QStringLiteral("level.png"));
     Click(Link("SaveLink"));
@@ -40,7 +40,7 @@ TEST_F(Autosave, WrittenWhenATestGameStarts)
 {
     ClickCanvas(QPoint(300, 200));
     Click(Link("PlayLink"));
-    EXPECT_EQ(KeptPicture(), AsSaved(Design()));
+    EXPECT_EQ(KeptPicture(), Design());
 }
 
 TEST_F(Autosave, UndoingBackToTheSavedDesignRemovesIt)

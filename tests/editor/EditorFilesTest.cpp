@@ -76,19 +76,7 @@ TEST_F(EditorFiles, SavingAndOpeningGivesBackEveryPixel)
     Click(Link("OpenLink"));
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
     ASSERT_EQ(Design().size(), designed.size());
-    // A partly transparent pixel of no meaning (a stroke's fringe, a
-    // sticker's shading) may come back a unit off, as the file format's
-    // conversions round; every pixel the game reads comes back exact.
-    int exact = 0;
-    for (int y = 0; y < designed.height(); ++y)
-        for (int x = 0; x < designed.width(); ++x) {
-            const TColour value = designed.pixel(x, y);
-            if (AlphaOf(value) == 0 || AlphaOf(value) == 255 || IsCodeValue(value)) {
-                ASSERT_EQ(DesignAt(x, y), value) << x << "," << y;
-                ++exact;
-            }
-        }
-    EXPECT_GT(exact, 650 * 450 * 9 / 10);
+    EXPECT_EQ(Design(), designed) << "every pixel, soft edges included";
 
     const QImage file = QImage(SaveAnswer).convertToFormat(QImage::Format_ARGB32);
     for (const TCodeEntry& entry : CodeTable)

@@ -161,11 +161,6 @@ QString TEditorTest::SavePicture(const QImage& gamePicture, const QString& name)
     return path;
 }
 
-QImage TEditorTest::AsSaved(const QImage& gamePicture)
-{
-    return LoadLevelPicture(SavePicture(gamePicture, QStringLiteral("as-saved.png"))).Picture;
-}
-
 void TEditorTest::RunFrames(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {

@@ -70,9 +70,6 @@ protected:
     // Opens the picture through the "Open" link.
     void OpenPicture(const QImage& gamePicture);
     QString SavePicture(const QImage& gamePicture, const QString& name);
-    // The picture as a saved file gives it back: a stroke's fringe may come
-    // back a unit off.
-    QImage AsSaved(const QImage& gamePicture);
 
     void RunFrames(int frames);
     QStringList VisibleScreens() const;

@@ -63,7 +63,7 @@ TEST_P(UnsavedWorkGuard, AsksFirstAndDoesWhatTheAnswerSays)
     EXPECT_EQ(wentAhead, guard.GoesAhead);
     EXPECT_EQ(QFileInfo::exists(SaveAnswer), guard.Saved);
     if (guard.Saved) {
-        EXPECT_EQ(LoadLevelPicture(SaveAnswer).Picture, AsSaved(painted));
+        EXPECT_EQ(LoadLevelPicture(SaveAnswer).Picture, painted);
     }
     if (!guard.GoesAhead) {
         EXPECT_EQ(Design(), painted) << "the work is still there";
