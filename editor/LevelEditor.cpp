@@ -7,6 +7,7 @@
 #include "EditorHost.h"
 #include "Fonts.h"
 #include "LevelCheck.h"
+#include "LevelCheckPanel.h"
 #include "LinkLabel.h"
 #include "PictureView.h"
 #include "PlayArea.h"
@@ -131,7 +132,7 @@ void TLevelEditor::BuildScreen()
     FCanvasArea->setWidget(FCanvas);
     FCanvas->SetTool(FTool);
     FActorsPanel = new TActorsPanel(FCanvasArea);
-    FCheck = new TLevelCheck(FCanvas);
+    FCheck = new TLevelCheck(FCanvas, FCanvasArea);
 
     for (const TLinkPlace& place : LinkPlaces)
         AddLink(QLatin1String(place.Control), QLatin1String(place.Text), place.X, place.Y);
@@ -162,7 +163,7 @@ TLinkLabel* TLevelEditor::AddLink(const QString& control, const QString& text, i
 
 void TLevelEditor::ConnectControls()
 {
-    auto* mouse = new TCanvasMouse(FCanvas, {FActorsPanel});
+    auto* mouse = new TCanvasMouse(FCanvas, {FActorsPanel, static_cast<QWidget*>(FCheck->Panel)});
     const auto inPicture = [this](QPointF at) { return FCanvas->ToPicture(at); };
     connect(mouse, &TCanvasMouse::MouseDown, this,
             [this, inPicture](QPointF at, Qt::MouseButton button) { LevelDesignMouseDown(inPicture(at), button); });
@@ -282,9 +283,11 @@ void TLevelEditor::SetTool(TEditorTool* tool)
     FCanvas->SetTool(tool);
 }
 
+// The panel opens over a check's panel that may lie in the same corner.
 void TLevelEditor::ActorLinkClick()
 {
     FActorsPanel->setVisible(!FActorsPanel->isVisible());
+    FActorsPanel->raise();
 }
 
 void TLevelEditor::ClearLinkClick()

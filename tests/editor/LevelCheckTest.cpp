@@ -103,7 +103,7 @@ TEST_F(LevelCheck, WithoutACrownNoWayIsFoundAndWhereItEndsIsMarked)
     EXPECT_TRUE(reach->geometry().contains(Start)) << "the Zumbrel never left its start";
     EXPECT_EQ(Design(), design) << "the mark lies over the design, not in it";
 
-    ClickCanvas(QPoint(600, 50));
+    ClickCanvas(QPoint(300, 50));
     EXPECT_FALSE(reach->isVisible()) << "a changed design makes the mark stale";
 }
 
@@ -154,10 +154,77 @@ TEST_F(LevelCheck, ReportsStartsActorsAndSwitchesWithoutGround)
     EXPECT_EQ(lines[3], QStringLiteral("The pink switch has no pink ground to switch"));
 
     ChooseFromPanel("Pink");
-    ClickCanvas(QPoint(600, 400));
+    ClickCanvas(QPoint(300, 400));
     ASSERT_TRUE(RunCheck());
-    EXPECT_EQ(Findings().split(u'\n').size(), 3) << "the switch has ground now";
+    EXPECT_EQ(Findings().split(u'\n').size(), 3) << "the switch has ground now: " << Findings().toStdString();
 }
+
+// The panel in canvas coordinates.
+QRect PanelPlace(const QWidget* panel, const QWidget* canvas)
+{
+    return QRect(canvas->mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))), panel->size());
+}
+
+// The check's panel takes the clicks on it, whatever the tool: its text is
+// no place to paint or stamp.
+TEST_F(LevelCheck, ClicksOnThePanelStayOnThePanel)
+{
+    Floor();
+    StampAt("CrownSticker", QPoint(450, 283));
+    ASSERT_TRUE(RunCheck());
+    const QImage design = Design();
+    ChooseFromPanel("Pink");
+    const TLevelCheckPanel* panel = Editor->Check().Panel;
+    for (QWidget* part : std::initializer_list<QWidget*>{panel->Findings, panel->Status}) {
+        Click(part);
+        EXPECT_EQ(Design(), design) << "brush";
+    }
+    StampAt("Cup", QPoint(100, 100));
+    const QImage stamped = Design();
+    Click(panel->Findings);
+    EXPECT_EQ(Design(), stamped) << "sticker";
+}
+
+// A stroke that runs onto the panel ends there, as at the canvas's edge.
+TEST_F(LevelCheck, AStrokeStopsAtThePanel)
+{
+    Floor();
+    StampAt("CrownSticker", QPoint(450, 283));
+    ASSERT_TRUE(RunCheck());
+    ChooseFromPanel("Blue");
+    const QRect place = PanelPlace(Editor->Check().Panel, Canvas());
+    const int row = place.center().y();
+    const QPoint start(place.left() > 100 ? place.left() - 60 : place.right() + 60, row);
+    Press(start);
+    MoveTo(QPoint(place.center().x(), row));
+    MoveTo(QPoint(place.left() > 100 ? 640 : 10, row));
+    Release(QPoint(place.left() > 100 ? 640 : 10, row));
+    for (int x = place.left(); x <= place.right(); ++x)
+        ASSERT_EQ(AlphaOf(DesignAt(x, row)), 0u) << x << " under the panel";
+}
+
+struct TCornerCase {
+    const char* Name;
+    QPoint Crown;
+};
+
+class CheckPanelPlace : public LevelCheck, public ::testing::WithParamInterface<TCornerCase> {};
+
+// The panel lies where it hides least of the design, so the crown, often
+// in a top corner, stays in sight.
+TEST_P(CheckPanelPlace, LeavesTheCrownInSight)
+{
+    Floor();
+    StampAt("CrownSticker", GetParam().Crown);
+    ASSERT_TRUE(RunCheck());
+    const QRect crown(GetParam().Crown - QPoint(23, 17), QSize(46, 34));
+    EXPECT_FALSE(PanelPlace(Editor->Check().Panel, Canvas()).intersects(crown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, CheckPanelPlace,
+                         ::testing::Values(TCornerCase{"TopRight", QPoint(620, 20)},
+                                           TCornerCase{"TopLeft", QPoint(30, 20)}),
+                         [](const auto& info) { return info.param.Name; });
 
 struct TStampCase {
     const char* Name;
