@@ -1,17 +1,45 @@
 #include "DesignDocument.h"
 
 #include "PictureCodec.h"
+#include "PlayArea.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstring>
 #include <utility>
 
 namespace {
 
 const QString UntitledName = QStringLiteral("Untitled");
+
+// The game plays the top-left 650 x 450 pixels of a picture: that part, in
+// a level-sized picture.
+QImage LevelArea(const QImage& picture)
+{
+    if (picture.size() == QSize(LevelWidth, LevelHeight))
+        return picture;
+    QImage area(LevelWidth, LevelHeight, QImage::Format_ARGB32_Premultiplied);
+    area.fill(Transparent);
+    const QRect kept = picture.rect() & area.rect();
+    for (int y = 0; y < kept.height(); ++y)
+        std::memcpy(area.scanLine(y), picture.constScanLine(y), std::size_t(kept.width()) * sizeof(TColour));
+    return area;
+}
+
+QString SizeNotice(const QString& name, QSize size)
+{
+    const QString opened = QStringLiteral("%1 is %2 x %3 pixels: ").arg(name).arg(size.width()).arg(size.height());
+    const QSize kept = size.boundedTo(QSize(LevelWidth, LevelHeight));
+    if (kept == size)
+        return opened + QStringLiteral("it was padded with empty pixels to the level's %1 x %2").arg(LevelWidth).arg(LevelHeight);
+    if (size.width() >= LevelWidth && size.height() >= LevelHeight)
+        return opened + QStringLiteral("only its top-left %1 x %2, which the game plays, was opened").arg(LevelWidth).arg(LevelHeight);
+    return opened + QStringLiteral("its top-left %1 x %2 was opened and padded with empty pixels to the level's %3 x %4")
+                        .arg(kept.width()).arg(kept.height()).arg(LevelWidth).arg(LevelHeight);
+}
 
 }  // namespace
 
@@ -85,11 +113,18 @@ QString TDesignDocument::Name() const
     return FFilePath.isEmpty() ? UntitledName : QFileInfo(FFilePath).fileName();
 }
 
+void TDesignDocument::SetTitle(const QString& title)
+{
+    FTitle = title;
+    emit StatusChanged();
+}
+
 QString TDesignDocument::SaveTo(const QString& path)
 {
-    if (const QString error = SaveLevelPicture(FDesign.Picture(), path); !error.isEmpty())
+    if (const QString error = SaveLevelPicture(FDesign.Picture(), path, FTitle); !error.isEmpty())
         return QStringLiteral("Cannot save %1").arg(error);
     FSavedState = FHistory.State();
+    FSavedTitle = FTitle;
     FFilePath = path;
     emit StatusChanged();
     DropAutosave();
@@ -102,12 +137,15 @@ QString TDesignDocument::OpenFrom(const QString& path)
     if (!opened.Ok())
         return QStringLiteral("Cannot open %1").arg(opened.Error);
     BeginStep();
-    FDesign.Replace(opened.Picture);
+    FDesign.Replace(LevelArea(opened.Picture));
     EndStep({}, true);
     FSavedState = FHistory.State();
+    FTitle = FSavedTitle = opened.Title;
     FFilePath = path;
     emit StatusChanged();
     DropAutosave();
+    if (opened.Picture.size() != QSize(LevelWidth, LevelHeight))
+        emit Notice(SizeNotice(Name(), opened.Picture.size()));
     return {};
 }
 
@@ -130,7 +168,7 @@ QString TDesignDocument::WriteAutosave()
     const QString folder = QFileInfo(FAutosavePath).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("Cannot keep unsaved work: cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
-    if (const QString error = SaveLevelPicture(FDesign.Picture(), FAutosavePath); !error.isEmpty())
+    if (const QString error = SaveLevelPicture(FDesign.Picture(), FAutosavePath, FTitle); !error.isEmpty())
         return QStringLiteral("Cannot keep unsaved work: %1").arg(error);
     FAutosavedState = FHistory.State();
     return {};
@@ -149,7 +187,7 @@ QString TDesignDocument::RemoveAutosave()
 void TDesignDocument::DropAutosave()
 {
     if (const QString error = RemoveAutosave(); !error.isEmpty())
-        emit AutosaveFailed(error);
+        emit Notice(error);
 }
 
 // Only a design that changed since the last autosave is written again.
@@ -157,7 +195,7 @@ void TDesignDocument::AutosaveTimerTimer()
 {
     if (Modified() && FHistory.State() != FAutosavedState)
         if (const QString error = WriteAutosave(); !error.isEmpty())
-            emit AutosaveFailed(error);
+            emit Notice(error);
 }
 
 // What is restored is unsaved work: it asks to be saved like any other, and
@@ -172,8 +210,9 @@ bool TDesignDocument::Recover(const std::function<bool()>& askToRestore)
         return false;
     }
     BeginStep();
-    FDesign.Replace(kept.Picture);
+    FDesign.Replace(LevelArea(kept.Picture));
     EndStep({}, true);
     FAutosavedState = FHistory.State();
+    SetTitle(kept.Title);
     return true;
 }

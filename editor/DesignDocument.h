@@ -51,16 +51,22 @@ public:
     // What still holds of the notes of the steps taken.
     QStringList Notes() const { return FHistory.Notes(); }
 
-    // True while the design differs from what was last saved or opened (or
-    // from the empty start).
-    bool Modified() const { return FHistory.State() != FSavedState; }
+    // True while the design or its title differs from what was last saved
+    // or opened (or from the empty start).
+    bool Modified() const { return FHistory.State() != FSavedState || FTitle != FSavedTitle; }
     // The file's name, or "Untitled" before the first save.
     QString Name() const;
     const QString& FilePath() const { return FFilePath; }
 
+    // The level's title, kept in its file and shown while it plays.
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& title);
+
     // Write the design to a file, or put a file's picture in its place as
     // one step. Each returns the message to show, or an empty string. A file
-    // that cannot be opened leaves the design as it was.
+    // that cannot be opened leaves the design as it was. A picture of another
+    // size than the level's is opened as the part of it the game plays,
+    // padded with empty pixels where it is smaller, and a notice says so.
     QString SaveTo(const QString& path);
     QString OpenFrom(const QString& path);
 
@@ -88,8 +94,10 @@ signals:
     void DesignChanged(const QStringList& notes);
     // The name or the saved state may have changed.
     void StatusChanged();
-    // The autosave could not be written or removed on the way.
-    void AutosaveFailed(const QString& message);
+    // Something the level maker should know that is no failure of what
+    // was asked: an autosave that could not be written or removed on the
+    // way, a picture opened at another size.
+    void Notice(const QString& text);
 
 private:
     void Replace(const QImage& picture);
@@ -103,6 +111,8 @@ private:
     std::uint64_t FSavedState = 0;
     std::uint64_t FAutosavedState = 0;
     QString FFilePath;
+    QString FTitle;
+    QString FSavedTitle;
     QString FAutosavePath;
     QTimer* FAutosaveTimer;
 };

@@ -14,9 +14,8 @@ struct TStampLayer {
     QImage Pixels;
 };
 
-// The level being designed: a picture of game values (650 x 450 unless a
-// larger or smaller file was opened) and the operations that paint, erase
-// and stamp it. No widgets: the editor window and the level builder tool
+// The level being designed: a picture of game values, 650 x 450, and the
+// operations that paint, erase and stamp it. No widgets: the editor window and the level builder tool
 // both make their pictures through these, so built-in levels are exactly
 // what the editor would make.
 class TDesignPicture {

@@ -13,8 +13,8 @@ public:
 
     // Plays the picture as a game that comes back to the editor when it
     // ends. A way found by a level check, when not empty, plays in place of
-    // the keyboard.
-    virtual void PlayDesign(const QImage& picture, const TKeyScript& way) = 0;
+    // the keyboard. The level's title, when it has one, is shown meanwhile.
+    virtual void PlayDesign(const QImage& picture, const TKeyScript& way, const QString& title) = 0;
     // Back to the level grid.
     virtual void LeaveEditor() = 0;
     virtual void ReportError(const QString& message) = 0;

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QShortcut>
@@ -26,9 +27,12 @@
 namespace {
 
 const QString FileFilter = QStringLiteral("PNG(*.png)");
-const QString OfferedSaveName = QStringLiteral("Level.png");
+const QString UntitledFileName = QStringLiteral("Level");
 const QString PngExtension = QStringLiteral(".png");
 const QString AutosaveName = QStringLiteral("autosave.png");
+const QString LevelsFolderName = QStringLiteral("Levels");
+// What a file name cannot hold on one system or another.
+const QString NotInFileNames = QStringLiteral("/\\:*?\"<>|");
 const QString QuestionTitle = QStringLiteral("Zumbrel");
 
 // The links in a row above the canvas, relative to it. The editor's own
@@ -41,10 +45,18 @@ struct TLinkPlace {
     int Y;
 };
 constexpr TLinkPlace LinkPlaces[] = {
-    {"ActorLink", "Actors", 0, -32},    {"PlayLink", "Play", 56, -32},        {"OpenLink", "Open", 144, -32},
-    {"SaveLink", "Save", 200, -33},     {"BackLink", "Back", 344, -32},       {"ClearLink", "Clear", 96, -32},
-    {"Instructions", "Instructions", 248, -32}, {"UndoLink", "Undo", 412, -32}, {"RedoLink", "Redo", 460, -32},
-    {"CheckLink", "Check", 596, -32},
+    {"ActorLink", "Actors", 0, -32},
+    {"PlayLink", "Play", 56, -32},
+    {"OpenLink", "Open", 144, -32},
+    {"SaveLink", "Save", 200, -33},
+    {"BackLink", "Back", 344, -32},
+    {"ClearLink", "Clear", 96, -32},
+    {"Instructions", "Instructions", 248, -32},
+    {"SaveAsLink", "Save As", 392, -32},
+    {"TitleLink", "Title", 462, -32},
+    {"UndoLink", "Undo", 508, -32},
+    {"RedoLink", "Redo", 556, -32},
+    {"CheckLink", "Check", 604, -32},
 };
 // "Save" keeps its width whatever its text needs.
 constexpr int SaveLinkWidth = 40;
@@ -58,10 +70,23 @@ const QColor NoticeColour(0xB0, 0x10, 0x30);
 using THandler = void (TLevelEditor::*)();
 
 // The save dialog sets no default extension, so a typed name without
-// exactly ".png" at its end (".PNG" does not count) gets one.
+// ".png" at its end, in any case, gets one.
 QString WithPngExtension(const QString& path)
 {
-    return path.endsWith(PngExtension, Qt::CaseSensitive) ? path : path + PngExtension;
+    return path.endsWith(PngExtension, Qt::CaseInsensitive) ? path : path + PngExtension;
+}
+
+QString FileNameOf(const QString& title)
+{
+    QString name = title;
+    name.removeIf([](QChar c) { return NotInFileNames.contains(c); });
+    name = name.simplified();
+    return (name.isEmpty() ? UntitledFileName : name) + PngExtension;
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 TUnsavedAnswer AskWithMessageBox(QWidget* window, const QString& designName)
@@ -104,8 +129,10 @@ TLevelEditor::~TLevelEditor()
 void TLevelEditor::SetUpDialogs()
 {
     QWidget* window = FScreen->window();
-    SaveDialog = [window](const QString& offeredName) {
-        return QFileDialog::getSaveFileName(window, QString(), offeredName, FileFilter, nullptr,
+    // The dialog's own question about replacing would not see the ".png"
+    // added afterwards, so the editor asks its own.
+    SaveDialog = [window](const QString& offeredPath) {
+        return QFileDialog::getSaveFileName(window, QString(), offeredPath, FileFilter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };
     OpenDialog = [window](const QString& lastChosen) {
@@ -116,6 +143,17 @@ void TLevelEditor::SetUpDialogs()
         return QMessageBox::question(window, QuestionTitle,
                                      QStringLiteral("A design was left unsaved when Zumbrel last ended. Restore it?"))
                == QMessageBox::Yes;
+    };
+    AskToReplace = [window](const QString& path) {
+        return QMessageBox::question(window, QuestionTitle,
+                                     QStringLiteral("%1 already exists. Replace it?").arg(QFileInfo(path).fileName()))
+               == QMessageBox::Yes;
+    };
+    AskForTitle = [window](const QString& title) -> std::optional<QString> {
+        bool ok = false;
+        const QString chosen = QInputDialog::getText(window, QuestionTitle, QStringLiteral("Title of the level:"),
+                                                     QLineEdit::Normal, title, &ok);
+        return ok ? std::optional<QString>(chosen) : std::nullopt;
     };
 }
 
@@ -177,6 +215,7 @@ void TLevelEditor::ConnectControls()
         {"ActorLink", &TLevelEditor::ActorLinkClick}, {"ClearLink", &TLevelEditor::ClearLinkClick},
         {"Instructions", &TLevelEditor::InstructionsClick}, {"SaveLink", &TLevelEditor::SaveLinkClick},
         {"OpenLink", &TLevelEditor::OpenLinkClick}, {"PlayLink", &TLevelEditor::PlayLinkClick},
+        {"SaveAsLink", &TLevelEditor::SaveAsLinkClick}, {"TitleLink", &TLevelEditor::TitleLinkClick},
         {"BackLink", &TLevelEditor::BackLinkClick}, {"UndoLink", &TLevelEditor::UndoLinkClick},
         {"RedoLink", &TLevelEditor::RedoLinkClick}, {"CheckLink", &TLevelEditor::CheckLinkClick},
     };
@@ -185,7 +224,7 @@ void TLevelEditor::ConnectControls()
 
     connect(&FDocument, &TDesignDocument::DesignChanged, this, &TLevelEditor::DesignChanged);
     connect(&FDocument, &TDesignDocument::StatusChanged, this, &TLevelEditor::UpdateCaption);
-    connect(&FDocument, &TDesignDocument::AutosaveFailed, this, &TLevelEditor::ShowNotice);
+    connect(&FDocument, &TDesignDocument::Notice, this, &TLevelEditor::ShowNotice);
     connect(FCheck, &TLevelCheck::WatchRequested, this, [this](const TKeyScript& way) { PlayDesign(way); });
 }
 
@@ -197,6 +236,9 @@ void TLevelEditor::AddShortcuts()
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TLevelEditor::RedoLinkClick},
         {QKeySequence(Qt::CTRL | Qt::Key_Y), &TLevelEditor::RedoLinkClick},
         {QKeySequence(Qt::CTRL | Qt::Key_K), &TLevelEditor::CheckLinkClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), &TLevelEditor::SaveLinkClick},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TLevelEditor::SaveAsLinkClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), &TLevelEditor::OpenLinkClick},
     };
     for (const auto& [keys, handler] : shortcuts)
         new QShortcut(keys, FCanvas, this, handler, Qt::WindowShortcut);
@@ -310,20 +352,61 @@ void TLevelEditor::SaveLinkClick()
     SaveDesign();
 }
 
+void TLevelEditor::SaveAsLinkClick()
+{
+    SaveDesignAs();
+}
+
 bool TLevelEditor::SaveDesign()
 {
+    if (FDocument.FilePath().isEmpty())
+        return SaveDesignAs();
+    if (const QString error = FDocument.SaveTo(FDocument.FilePath()); !error.isEmpty()) {
+        FHost.ReportError(error);
+        return false;
+    }
+    return true;
+}
+
+bool TLevelEditor::SaveDesignAs()
+{
     FTool->Leave();
-    const QString offered = FLastSaveFolder.isEmpty() ? OfferedSaveName : QDir(FLastSaveFolder).filePath(OfferedSaveName);
-    const QString chosen = SaveDialog(offered);
+    const QString chosen = SaveDialog(OfferedSavePath());
     if (chosen.isEmpty())
         return false;
     const QString path = WithPngExtension(chosen);
-    FLastSaveFolder = QFileInfo(path).absolutePath();
+    if (QFileInfo::exists(path) && !SameFile(path, FDocument.FilePath()) && !AskToReplace(path))
+        return false;
     if (const QString error = FDocument.SaveTo(path); !error.isEmpty()) {
         FHost.ReportError(error);
         return false;
     }
     return true;
+}
+
+QString TLevelEditor::OfferedSavePath()
+{
+    if (!FDocument.FilePath().isEmpty())
+        return FDocument.FilePath();
+    const QString name = FileNameOf(FDocument.Title());
+    const QString folder = LevelsFolder();
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+// Made when first needed; empty, and told, when it cannot be made.
+QString TLevelEditor::LevelsFolder()
+{
+    const QString folder = QDir(FHost.DataFolder()).filePath(LevelsFolderName);
+    if (QDir().mkpath(folder))
+        return folder;
+    FHost.ReportError(QStringLiteral("Cannot create the levels folder %1").arg(QDir::toNativeSeparators(folder)));
+    return {};
+}
+
+void TLevelEditor::TitleLinkClick()
+{
+    if (const std::optional<QString> title = AskForTitle(FDocument.Title()))
+        FDocument.SetTitle(title->simplified());
 }
 
 bool TLevelEditor::SettleUnsavedWork()
@@ -378,7 +461,7 @@ void TLevelEditor::PlayDesign(const TKeyScript& way)
     if (FDocument.Modified())
         if (const QString error = FDocument.WriteAutosave(); !error.isEmpty())
             FHost.ReportError(error);
-    FHost.PlayDesign(FDocument.Picture(), way);
+    FHost.PlayDesign(FDocument.Picture(), way, FDocument.Title());
 }
 
 bool TLevelEditor::LoadChosenFile()
@@ -430,7 +513,8 @@ void TLevelEditor::UpdateCaption()
         return;
     }
     const QString mark = FDocument.Modified() ? QStringLiteral(" *") : QString();
-    FHost.SetCaption(FDocument.Name() + mark);
+    const QString title = FDocument.Title();
+    FHost.SetCaption((title.isEmpty() ? FDocument.Name() : QStringLiteral("%1 (%2)").arg(title, FDocument.Name())) + mark);
 }
 
 void TLevelEditor::ShowNotice(const QString& text)

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class TActorsPanel;
@@ -43,10 +44,14 @@ public:
     // The file dialogs and the questions, replaceable so that tests need no
     // one to answer them. A dialog returns the chosen path, or an empty
     // string when cancelled; AskToRestore answers true to restore.
-    std::function<QString(const QString& offeredName)> SaveDialog;
+    std::function<QString(const QString& offeredPath)> SaveDialog;
     std::function<QString(const QString& lastChosen)> OpenDialog;
     TDesignDocument::TAskToSave AskToSave;
     std::function<bool()> AskToRestore;
+    // True to replace the existing file of that path.
+    std::function<bool(const QString& path)> AskToReplace;
+    // The level's new title, or none when the question is cancelled.
+    std::function<std::optional<QString>(const QString& title)> AskForTitle;
 
     // "Open Level" on the level grid: the chosen file is played through the
     // design.
@@ -102,6 +107,8 @@ private:
     void ClearLinkClick();
     void InstructionsClick();
     void SaveLinkClick();
+    void SaveAsLinkClick();
+    void TitleLinkClick();
     void OpenLinkClick();
     void PlayLinkClick();
     void BackLinkClick();
@@ -110,9 +117,15 @@ private:
     void CheckLinkClick();
 
     void PlayDesign(const TKeyScript& way = {});
-    // True when the design was saved; false when the dialog was cancelled
-    // or the file could not be written.
+    // Saves to the design's own file, or as a new one when it has none.
+    // True when the design was saved; false when the dialog was cancelled,
+    // another file was not to be replaced or the file could not be written.
     bool SaveDesign();
+    bool SaveDesignAs();
+    // Where Save As starts: the design's own file, else a file named after
+    // its title in the levels folder.
+    QString OfferedSavePath();
+    QString LevelsFolder();
     // Runs the open dialog and puts the chosen file into the design. True
     // when the design now holds it; a file that cannot be decoded leaves the
     // design as it was and says why, so unsaved work is never lost to it.
@@ -140,5 +153,4 @@ private:
     TLevelCheck* FCheck;
 
     QString FLastOpened;
-    QString FLastSaveFolder;
 };

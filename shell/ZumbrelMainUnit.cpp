@@ -420,10 +420,12 @@ void TZumbrelForm::FormClose(QCloseEvent* event)
 }
 
 // Games of the editor come back to it, whatever was played before.
-void TZumbrelForm::PlayDesign(const QImage& picture, const TKeyScript& way)
+void TZumbrelForm::PlayDesign(const QImage& picture, const TKeyScript& way, const QString& title)
 {
     Game.CurrentLevelName.clear();
     StartGame(picture, way.FrameCount() > 0 ? PlayedBy(way) : nullptr);
+    if (Stage->isVisible())
+        SetCaption(title);
 }
 
 void TZumbrelForm::LeaveEditor()

@@ -25,6 +25,11 @@ void TEditorTest::SetUp()
         return SaveAnswer;
     };
     Editor->OpenDialog = [this](const QString&) { return OpenAnswer; };
+    Editor->AskToReplace = [this](const QString& path) {
+        ReplaceQuestions << path;
+        return ReplaceAnswer;
+    };
+    Editor->AskForTitle = [this](const QString&) { return TitleAnswer; };
     Editor->AskToSave = [this](const QString& designName) {
         UnsavedQuestions << designName;
         return UnsavedAnswer;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TLinkLabel;
 class TPictureView;
@@ -80,6 +81,9 @@ protected:
     QString SaveAnswer;
     QString OpenAnswer;
     QStringList OfferedSaveNames;
+    bool ReplaceAnswer = true;
+    QStringList ReplaceQuestions;  // the files asked about
+    std::optional<QString> TitleAnswer;  // none: the question is cancelled
     TUnsavedAnswer UnsavedAnswer = TUnsavedAnswer::Discard;
     QStringList UnsavedQuestions;  // the design names asked about
     bool RestoreAnswer = false;

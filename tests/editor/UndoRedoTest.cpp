@@ -42,7 +42,7 @@ TEST_F(UndoRedo, EveryEditIsOneStepBackAndForth)
 {
     QImage larger = FilledPicture(Transparent, QSize(800, 600));
     for (int x = 0; x < 800; ++x)
-        larger.setPixel(x, 500, 0xFF123456);
+        larger.setPixel(x, 400, 0xFF123456);
     const std::vector<std::pair<const char*, std::function<void()>>> edits{
         {"stroke", [&] { Stroke(QPoint(300, 100), QPoint(400, 120)); }},
         {"eraser stroke", [&] { ChooseFromPanel("EraserSticker"); Stroke(QPoint(350, 90), QPoint(350, 130)); }},
@@ -63,7 +63,7 @@ TEST_F(UndoRedo, EveryEditIsOneStepBackAndForth)
             EXPECT_STREQ(name, "test game") << name << " changed nothing";
     }
     ASSERT_EQ(designs.size(), edits.size());
-    ASSERT_EQ(Design().size(), QSize(800, 600));
+    ASSERT_EQ(Design().size(), QSize(650, 450)) << "opened as the level's area";
 
     for (std::size_t i = designs.size() - 1; i > 0; --i) {
         Click(Link("UndoLink"));

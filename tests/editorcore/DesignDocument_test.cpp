@@ -138,7 +138,7 @@ TEST_F(DesignDocument, AutosaveThatCannotBeRemovedIsTold)
 
     // A save that works is still a save; the autosave's trouble is told
     // beside it.
-    QSignalSpy told(&document, &TDesignDocument::AutosaveFailed);
+    QSignalSpy told(&document, &TDesignDocument::Notice);
     Paint(document);
     EXPECT_EQ(document.SaveTo(Path(QStringLiteral("level.png"))), QString());
     EXPECT_FALSE(document.Modified());
