@@ -38,7 +38,7 @@ TLevelCheck::TLevelCheck(TDesignCanvas* canvas, QWidget* area)
     connect(Panel->CloseLink, &TLinkLabel::clicked, this, &TLevelCheck::Close);
     connect(Panel->WatchLink, &TLinkLabel::clicked, this, &TLevelCheck::Watch);
     // Only while the panel is shown, so the keys are the game's otherwise.
-    new QShortcut(QKeySequence(Qt::Key_Escape), Panel, this, &TLevelCheck::Close, Qt::WindowShortcut);
+    // Escape, which has other uses in the editor, is the editor's to hand on.
     new QShortcut(QKeySequence(Qt::Key_Return), Panel, this, &TLevelCheck::Watch, Qt::WindowShortcut);
 }
 

@@ -111,6 +111,7 @@ TLevelEditor::TLevelEditor(TEditorHost& host, QWidget* window)
       FEraser(FDocument),
       FSticker(FDocument),
       FTool(&FBrush),
+      FPaintingTool(&FBrush),
       FScreen(new QWidget(window))
 {
     SetUpDialogs();
@@ -239,6 +240,7 @@ void TLevelEditor::AddShortcuts()
         {QKeySequence(Qt::CTRL | Qt::Key_S), &TLevelEditor::SaveLinkClick},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TLevelEditor::SaveAsLinkClick},
         {QKeySequence(Qt::CTRL | Qt::Key_O), &TLevelEditor::OpenLinkClick},
+        {QKeySequence(Qt::Key_Escape), &TLevelEditor::EscapeKey},
     };
     for (const auto& [keys, handler] : shortcuts)
         new QShortcut(keys, FCanvas, this, handler, Qt::WindowShortcut);
@@ -297,6 +299,7 @@ void TLevelEditor::GreenClick() { ChooseBrush(GreenStage); }
 void TLevelEditor::EraserStickerClick()
 {
     FActorsPanel->hide();
+    FPaintingTool = &FEraser;
     SetTool(&FEraser);
 }
 
@@ -304,7 +307,17 @@ void TLevelEditor::ChooseBrush(TColour colour)
 {
     FBrush.SetBrushColor(colour);
     FActorsPanel->hide();
+    FPaintingTool = &FBrush;
     SetTool(&FBrush);
+}
+
+void TLevelEditor::EscapeKey()
+{
+    if (FCheck->Panel->isVisible())
+        FCheck->Close();
+    else if (StickerMode())
+        SetTool(FPaintingTool);
+    FCanvas->update();
 }
 
 // The panel closes under the pointer, which is then over the canvas: the
@@ -405,12 +418,14 @@ QString TLevelEditor::LevelsFolder()
 
 void TLevelEditor::TitleLinkClick()
 {
+    FTool->Leave();
     if (const std::optional<QString> title = AskForTitle(FDocument.Title()))
         FDocument.SetTitle(title->simplified());
 }
 
 bool TLevelEditor::SettleUnsavedWork()
 {
+    FTool->Leave();
     return FDocument.SettleUnsavedWork(AskToSave, [this] { return SaveDesign(); });
 }
 

@@ -101,6 +101,8 @@ private:
     void MinusPinkClick(const QString& sticker, QPointF at);
     void ChooseBrush(TColour colour);
     void SetTool(TEditorTool* tool);
+    // Escape: closes a check, else puts a sticker away.
+    void EscapeKey();
 
     // The links above the canvas.
     void ActorLinkClick();
@@ -143,6 +145,7 @@ private:
     TEraserTool FEraser;
     TStickerTool FSticker;
     TEditorTool* FTool;
+    TEditorTool* FPaintingTool;  // the brush or the eraser last chosen
     bool FPressed = false;  // a press on the canvas waits for its release
 
     QWidget* FScreen;

@@ -13,7 +13,7 @@
 namespace {
 
 class Stickers : public TEditorTest {
-protected:
+public:
     // The canvas shows something over the empty design at that point.
     bool PreviewShownAt(QPoint at) const
     {
@@ -198,6 +198,62 @@ TEST_F(Stickers, ActorsFlipsThePanelAndClearClosesItKeepingBrushAndMode)
     EXPECT_EQ(Design().size(), QSize(650, 450));
     EXPECT_TRUE(Editor->StickerMode());
     EXPECT_EQ(Editor->BrushColor(), 0xFFFF33CCu);
+}
+
+struct TCoveringCase {
+    const char* Name;
+    std::function<void(Stickers&)> Cover;
+};
+
+class PreviewAfterCovering : public Stickers, public ::testing::WithParamInterface<TCoveringCase> {};
+
+// Whatever covered the canvas meanwhile, the preview comes back only under
+// the pointer, once it moves there: never where it was left, where it would
+// look like a stamp.
+TEST_P(PreviewAfterCovering, ComesBackOnlyUnderThePointer)
+{
+    ChooseFromPanel(QStringLiteral("Cup"));
+    MoveTo(QPoint(300, 200));
+    ASSERT_TRUE(PreviewShownAt(QPoint(300, 200)));
+    GetParam().Cover(*this);
+    EXPECT_FALSE(Editor->ActorCursor().Visible);
+    EXPECT_FALSE(PreviewShownAt(QPoint(300, 200)));
+    MoveTo(QPoint(400, 300));
+    EXPECT_TRUE(PreviewShownAt(QPoint(400, 300)));
+    EXPECT_TRUE(Editor->StickerMode());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, PreviewAfterCovering,
+    ::testing::Values(TCoveringCase{"Play",
+                                    [](Stickers& t) {
+                                        t.Click(t.Link("PlayLink"));
+                                        t.PressKey(Qt::Key_Escape);
+                                        t.RunFrames(1);
+                                        t.ReleaseKey(Qt::Key_Escape);
+                                    }},
+                      TCoveringCase{"OpenDialog", [](Stickers& t) {
+                                        QTest::keyClick(t.Form->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+                                    }},
+                      TCoveringCase{"SaveDialog", [](Stickers& t) {
+                                        QTest::keyClick(t.Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+                                    }},
+                      TCoveringCase{"TitleQuestion", [](Stickers& t) { t.Click(t.Link("TitleLink")); }}),
+    [](const auto& info) { return info.param.Name; });
+
+// Escape puts the sticker away: the brush is back.
+TEST_F(Stickers, EscapeLeavesStickerMode)
+{
+    ChooseFromPanel(QStringLiteral("Green"));
+    ChooseFromPanel(QStringLiteral("Cup"));
+    MoveTo(QPoint(300, 200));
+    PressKey(Qt::Key_Escape);
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_FALSE(Editor->StickerMode());
+    EXPECT_FALSE(PreviewShownAt(QPoint(300, 200)));
+    ClickCanvas(QPoint(300, 200));
+    EXPECT_EQ(DesignAt(300, 200), GreenStage);
+    EXPECT_EQ(FilledOutside(QRect(290, 190, 20, 20)), 0) << "no cup";
 }
 
 // Nothing clears the design between visits of the editor, and an actors

@@ -2,6 +2,7 @@
 
 #include "ColourCodes.h"
 #include "DesignCanvas.h"
+#include "Keyboard.h"
 #include "LinkLabel.h"
 #include "PictureCodec.h"
 #include "PictureView.h"
@@ -381,13 +382,14 @@ TEST_F(EditorFiles, PlayReturnsToTheSameDesignStillInStickerMode)
 
 // A built-in level played before leaves its name behind; a design played
 // next must still come back to the editor, even when Escape is already held
-// as it starts.
+// as it starts (in the editor the key is the editor's, so it is held in the
+// game's keyboard).
 TEST_F(EditorFiles, PlayComesBackToTheEditorWhateverWasPlayedBefore)
 {
     Form->Game.CurrentLevelName = QStringLiteral("Level7");
-    PressKey(Qt::Key_Escape);
+    Form->Game.Keyboard.Press(VkEscape);
     Click(Link("PlayLink"));
-    ReleaseKey(Qt::Key_Escape);
+    Form->Game.Keyboard.Release(VkEscape);
     EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
 }
 

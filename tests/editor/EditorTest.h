@@ -24,7 +24,7 @@ class TPictureView;
 // UnsavedAnswer and RestoreAnswer, error messages are collected, and the
 // frame clock moves only by hand.
 class TEditorTest : public ::testing::Test {
-protected:
+public:
     static constexpr std::int64_t FrameNs = 15'625'000;
 
     void SetUp() override;

@@ -90,6 +90,22 @@ TEST_F(LevelCheck, EscapeLeavesWatching)
     EXPECT_TRUE(Editor->Check().Panel->isVisible()) << "the check is still there to watch again";
 }
 
+// In the editor Escape closes an open check first, then puts the sticker
+// away.
+TEST_F(LevelCheck, EscapeClosesTheCheckFirst)
+{
+    Floor();
+    StampAt("CrownSticker", QPoint(450, 283));
+    ASSERT_TRUE(RunCheck());
+    PressKey(Qt::Key_Escape);
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_FALSE(Editor->Check().Panel->isVisible());
+    EXPECT_TRUE(Editor->StickerMode());
+    PressKey(Qt::Key_Escape);
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_FALSE(Editor->StickerMode());
+}
+
 TEST_F(LevelCheck, WithoutACrownNoWayIsFoundAndWhereItEndsIsMarked)
 {
     Floor();
