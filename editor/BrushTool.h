@@ -15,6 +15,7 @@ public:
 protected:
     void MarkAt(QPointF at, bool shift) override;
     void PieceTo(QPointF from, QPointF to) override;
+    bool Erases() const override { return false; }
 
 private:
     TColour FBrushColor = PinkStage;

@@ -11,4 +11,5 @@ public:
 protected:
     void MarkAt(QPointF at, bool shift) override;
     void PieceTo(QPointF from, QPointF to) override;
+    bool Erases() const override { return true; }
 };

@@ -1,7 +1,9 @@
 #include "StickerTool.h"
 
 #include "DesignDocument.h"
+#include "MarkerDamage.h"
 #include "MarkerLoss.h"
+#include "PanelCaptions.h"
 
 #include <QPainter>
 
@@ -57,8 +59,12 @@ void TStickerTool::Stamp()
 {
     FDocument.BeginStep();
     const TStampLayer layer = FDocument.Painting().Stamp(FActorCursor.Picture, FActorCursor.Position);
-    const std::optional<TMarkerLoss> loss = TMarkerLoss::Of(layer, FDocument.StepStart(), FDocument.Picture());
-    FDocument.EndStep(loss ? QStringList{loss->Describe(FSticker)} : QStringList{});
+    const QImage& before = FDocument.StepStart();
+    QStringList notes;
+    if (const std::optional<TMarkerLoss> loss = TMarkerLoss::Of(layer, before, FDocument.Picture()))
+        notes << loss->Describe(PanelCaption(FSticker).Name);
+    notes << MarkerDamage(before, FDocument.Picture(), false);
+    FDocument.EndStep(notes);
 }
 
 void TStickerTool::Preview(QPainter& painter) const

@@ -1,6 +1,7 @@
 #include "StrokeTool.h"
 
 #include "DesignDocument.h"
+#include "MarkerDamage.h"
 
 #include <utility>
 
@@ -39,5 +40,5 @@ void TStrokeTool::EndStroke()
 {
     if (!std::exchange(FDrawing, false))
         return;
-    FDocument.EndStep(StrokeNotes());
+    FDocument.EndStep(MarkerDamage(FDocument.StepStart(), FDocument.Picture(), Erases()));
 }

@@ -2,8 +2,6 @@
 
 #include "EditorTool.h"
 
-#include <QStringList>
-
 class TDesignDocument;
 
 // A tool that works along the pointer's path: a mark at the press, then a
@@ -28,8 +26,9 @@ public:
 protected:
     virtual void MarkAt(QPointF at, bool shift) = 0;
     virtual void PieceTo(QPointF from, QPointF to) = 0;
-    // What the stroke did wrong, told once it ends.
-    virtual QStringList StrokeNotes() const { return {}; }
+    // An erasing stroke takes markers away on purpose: only markers it cuts
+    // are told, not those it takes whole.
+    virtual bool Erases() const = 0;
 
     TDesignDocument& Document() const { return FDocument; }
 

@@ -1,5 +1,6 @@
 #include "EditorTest.h"
 
+#include "ColourCodes.h"
 #include "Keyboard.h"
 #include "LevelCheck.h"
 #include "LevelCheckPanel.h"
@@ -8,6 +9,8 @@
 
 #include <QLabel>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -26,7 +29,7 @@ QImage GroundFrom(int top)
 }
 
 class LevelCheck : public TEditorTest {
-protected:
+public:
     static constexpr int FloorTop = 300;
     static constexpr QPoint Start{100, 272};
 
@@ -244,20 +247,22 @@ INSTANTIATE_TEST_SUITE_P(Corners, CheckPanelPlace,
 
 struct TStampCase {
     const char* Name;
-    QPoint FirstCrown;  // (0, 0): none
+    const char* First;  // a sticker stamped before; empty: none
+    QPoint FirstAt;
     QPoint Crown;
     const char* Notice;  // empty: none
 };
 
 class StampedMarkers : public LevelCheck, public ::testing::WithParamInterface<TStampCase> {};
 
-// Ground from row 250 down; the crown is 33 rows tall.
+// Ground from row 250 down; the crown is 33 rows tall. The notice names
+// stickers as the panel does.
 TEST_P(StampedMarkers, ALostMarkerIsToldAndListed)
 {
     const TStampCase& stamp = GetParam();
     OpenPicture(GroundFrom(250));
-    if (!stamp.FirstCrown.isNull())
-        StampAt("CrownSticker", stamp.FirstCrown);
+    if (*stamp.First)
+        StampAt(QLatin1String(stamp.First), stamp.FirstAt);
     StampAt("CrownSticker", stamp.Crown);
     const QString notice = QLatin1String(stamp.Notice);
     EXPECT_EQ(Control<QLabel>("Notice")->isVisible(), !notice.isEmpty());
@@ -269,23 +274,68 @@ TEST_P(StampedMarkers, ALostMarkerIsToldAndListed)
         EXPECT_FALSE(Findings().contains(QStringLiteral("lost"))) << Findings().toStdString();
         return;
     }
-    EXPECT_TRUE(Findings().endsWith(notice)) << Findings().toStdString();
+    const QString listed = QString(notice).replace(QStringLiteral("; "), QStringLiteral("\n"));
+    EXPECT_TRUE(Findings().endsWith(listed)) << Findings().toStdString();
 
     Click(Link("UndoLink"));
     EXPECT_FALSE(Control<QLabel>("Notice")->isVisible());
     ASSERT_TRUE(RunCheck());
-    EXPECT_FALSE(Findings().contains(notice)) << "the stamp is undone";
+    EXPECT_FALSE(Findings().contains(listed)) << "the stamp is undone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stamps, StampedMarkers,
     ::testing::Values(
-        TStampCase{"OnEmpty", {}, QPoint(300, 100), ""},
-        TStampCase{"OnGround", {}, QPoint(300, 350), "CrownSticker: its marker landed on ground and was lost"},
-        TStampCase{"PartlyOnGround", {}, QPoint(300, 250),
-                   "CrownSticker: part of its marker landed on ground and was lost"},
-        TStampCase{"OnAnotherSticker", QPoint(300, 100), QPoint(300, 100),
-                   "CrownSticker: its marker landed on another sticker and was lost"}),
+        TStampCase{"OnEmpty", "", {}, QPoint(300, 100), ""},
+        TStampCase{"OnGround", "", {}, QPoint(300, 350), "Crown: its marker landed on ground and was lost"},
+        TStampCase{"PartlyOnGround", "", {}, QPoint(300, 250),
+                   "Crown: part of its marker landed on ground and was lost"},
+        TStampCase{"OnAnotherCrown", "CrownSticker", QPoint(300, 100), QPoint(300, 100),
+                   "Crown: its marker landed on another sticker and was lost; "
+                   "Crown already there: its marker was covered and is lost"},
+        TStampCase{"OnAnotherStickersPicture", "Cup", QPoint(300, 100), QPoint(300, 110),
+                   "Crown: part of its marker landed on another sticker and was lost"}),
     [](const auto& info) { return info.param.Name; });
+
+struct TDamageCase {
+    const char* Name;
+    std::function<void(LevelCheck&)> Damage;
+};
+
+class DamagedMarkers : public LevelCheck, public ::testing::WithParamInterface<TDamageCase> {};
+
+// A sneaker stamped on a half row keeps 13 exact marker pixels. Whatever
+// cuts into them afterwards, a stamp or a stroke, is told with what is left.
+TEST_P(DamagedMarkers, AMarkerCutByALaterStepIsTold)
+{
+    StampAt("Sneaker", QPoint(300, 200));
+    const auto sneakerPixels = [this] {
+        int n = 0;
+        for (int y = 0; y < 450; ++y)
+            for (int x = 0; x < 650; ++x)
+                n += DesignAt(x, y) == SneakerCode;
+        return n;
+    };
+    ASSERT_EQ(sneakerPixels(), 13);
+    GetParam().Damage(*this);
+    const int left = sneakerPixels();
+    ASSERT_GT(left, 0);
+    ASSERT_LT(left, 13);
+    const QString notice = Control<QLabel>("Notice")->text();
+    EXPECT_TRUE(notice.contains(QStringLiteral("Sneaker already there: its marker was cut from 13 to %1 pixels").arg(left)))
+        << notice.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DamagedMarkers,
+                         ::testing::Values(TDamageCase{"SwitchStamp",
+                                                       [](LevelCheck& t) { t.StampAt("MinusPink", QPoint(280, 195)); }},
+                                           TDamageCase{"BrushStroke",
+                                                       [](LevelCheck& t) {
+                                                           t.ChooseFromPanel("Gray");
+                                                           t.Press(QPoint(290, 170));
+                                                           t.MoveTo(QPoint(290, 210));
+                                                           t.Release(QPoint(290, 210));
+                                                       }}),
+                         [](const auto& info) { return info.param.Name; });
 
 }  // namespace
