@@ -44,7 +44,7 @@ QString SizeNotice(const QString& name, QSize size)
 }  // namespace
 
 TDesignDocument::TDesignDocument(const QString& autosavePath, QObject* parent)
-    : QObject(parent), FAutosavePath(autosavePath), FAutosaveTimer(new QTimer(this))
+    : QObject(parent), FSavedPicture(FDesign.Picture()), FAutosavePath(autosavePath), FAutosaveTimer(new QTimer(this))
 {
     FAutosaveTimer->setInterval(AutosaveIntervalMs);
     connect(FAutosaveTimer, &QTimer::timeout, this, &TDesignDocument::AutosaveTimerTimer);
@@ -124,6 +124,7 @@ QString TDesignDocument::SaveTo(const QString& path)
     if (const QString error = SaveLevelPicture(FDesign.Picture(), path, FTitle); !error.isEmpty())
         return QStringLiteral("Cannot save %1").arg(error);
     FSavedState = FHistory.State();
+    FSavedPicture = FDesign.Picture();
     FSavedTitle = FTitle;
     FFilePath = path;
     emit StatusChanged();
@@ -140,6 +141,7 @@ QString TDesignDocument::OpenFrom(const QString& path)
     FDesign.Replace(LevelArea(opened.Picture));
     EndStep({}, true);
     FSavedState = FHistory.State();
+    FSavedPicture = FDesign.Picture();
     FTitle = FSavedTitle = opened.Title;
     FFilePath = path;
     emit StatusChanged();
@@ -149,16 +151,32 @@ QString TDesignDocument::OpenFrom(const QString& path)
     return {};
 }
 
-bool TDesignDocument::SettleUnsavedWork(const TAskToSave& ask, const std::function<bool()>& save)
+bool TDesignDocument::SettleUnsavedWork(const TAskToSave& ask, const std::function<bool()>& save,
+                                        bool revertOnDiscard)
 {
     if (!Modified())
         return true;
     switch (ask(Name())) {
     case TUnsavedAnswer::Save: return save();
-    case TUnsavedAnswer::Discard: return true;
+    case TUnsavedAnswer::Discard:
+        if (revertOnDiscard)
+            Revert();
+        return true;
     case TUnsavedAnswer::Cancel: return false;
     }
     return false;
+}
+
+// The saved state moves to the step that reverts, so the work let go is
+// one Undo away and shows as unsaved there.
+void TDesignDocument::Revert()
+{
+    const QImage before = FDesign.Picture();
+    FDesign.Replace(FSavedPicture);
+    FTitle = FSavedTitle;
+    if (FHistory.Record(before, FDesign.Picture(), {}, true))
+        FSavedState = FHistory.State();
+    StepsMoved({});
 }
 
 // Written whole through a temporary file, like every save, so a crash or a

@@ -72,8 +72,13 @@ public:
 
     // Unsaved work is replaced or left only once the level maker has saved
     // it or let it go: asks, and saves when told to. True when it may go.
+    // Work let go is taken back to what was saved when it is to stay in the
+    // editor; Undo still has it.
     using TAskToSave = std::function<TUnsavedAnswer(const QString& designName)>;
-    bool SettleUnsavedWork(const TAskToSave& ask, const std::function<bool()>& save);
+    bool SettleUnsavedWork(const TAskToSave& ask, const std::function<bool()>& save, bool revertOnDiscard = false);
+    // Back to what was last saved or opened, or to the empty start, as a
+    // step that starts over.
+    void Revert();
 
     // The autosave: unsaved work written beside the progress file, offered
     // back at the next start. Each returns a message or an empty string.
@@ -110,6 +115,7 @@ private:
     QImage FStepStart;  // null while no step is open
     std::uint64_t FSavedState = 0;
     std::uint64_t FAutosavedState = 0;
+    QImage FSavedPicture;
     QString FFilePath;
     QString FTitle;
     QString FSavedTitle;

@@ -15,7 +15,8 @@ public:
     // ends. A way found by a level check, when not empty, plays in place of
     // the keyboard. The level's title, when it has one, is shown meanwhile.
     virtual void PlayDesign(const QImage& picture, const TKeyScript& way, const QString& title) = 0;
-    // Back to the level grid.
+    // From whatever screen shows to the editor, and back to the level grid.
+    virtual void EnterEditor() = 0;
     virtual void LeaveEditor() = 0;
     virtual void ReportError(const QString& message) = 0;
     // What the caption says after the program's name; empty for the name

@@ -8,6 +8,7 @@
 #include "Fonts.h"
 #include "LevelCheck.h"
 #include "LevelCheckPanel.h"
+#include "LevelReport.h"
 #include "LinkLabel.h"
 #include "PictureView.h"
 #include "PlayArea.h"
@@ -149,6 +150,9 @@ void TLevelEditor::SetUpDialogs()
         return QMessageBox::question(window, QuestionTitle,
                                      QStringLiteral("%1 already exists. Replace it?").arg(QFileInfo(path).fileName()))
                == QMessageBox::Yes;
+    };
+    AskToPlay = [window](const QString& question) {
+        return QMessageBox::question(window, QuestionTitle, question) == QMessageBox::Yes;
     };
     AskForTitle = [window](const QString& title) -> std::optional<QString> {
         bool ok = false;
@@ -461,9 +465,12 @@ void TLevelEditor::PlayLinkClick()
     FActorsPanel->hide();
 }
 
+// Asked here rather than later on the grid: nothing unsaved is left there.
 void TLevelEditor::BackLinkClick()
 {
-    FHost.LeaveEditor();
+    FTool->Leave();
+    if (FDocument.SettleUnsavedWork(AskToSave, [this] { return SaveDesign(); }, true))
+        FHost.LeaveEditor();
 }
 
 // The game plays its own copy; the design stays as it is. A test game is
@@ -473,10 +480,25 @@ void TLevelEditor::BackLinkClick()
 void TLevelEditor::PlayDesign(const TKeyScript& way)
 {
     FTool->Leave();
+    if (!PlayableOrWanted(FDocument.Picture()))
+        return;
     if (FDocument.Modified())
         if (const QString error = FDocument.WriteAutosave(); !error.isEmpty())
             FHost.ReportError(error);
     FHost.PlayDesign(FDocument.Picture(), way, FDocument.Title());
+}
+
+bool TLevelEditor::PlayableOrWanted(const QImage& picture)
+{
+    const TLevelReport report = TLevelReport::Of(picture);
+    if (report.Starts == 0 && !report.HasCrown)
+        return AskToPlay(QStringLiteral("The design has no start and no crown, so it cannot be won. Play it anyway?"));
+    if (!report.HasCrown)
+        return AskToPlay(QStringLiteral("The design has no crown, so it cannot be won. Play it anyway?"));
+    if (report.Starts == 0)
+        return AskToPlay(
+            QStringLiteral("The design has no start, so the Zumbrel begins at the top-left corner. Play it anyway?"));
+    return true;
 }
 
 bool TLevelEditor::LoadChosenFile()
@@ -558,7 +580,9 @@ void TLevelEditor::ScreenHidden()
     UpdateCaption();
 }
 
+// Restored work is unsaved work, and unsaved work is in the editor.
 void TLevelEditor::OfferRecovery()
 {
-    FDocument.Recover(AskToRestore);
+    if (FDocument.Recover(AskToRestore))
+        FHost.EnterEditor();
 }

@@ -52,6 +52,8 @@ public:
     std::function<bool(const QString& path)> AskToReplace;
     // The level's new title, or none when the question is cancelled.
     std::function<std::optional<QString>(const QString& title)> AskForTitle;
+    // True to play a design that the question says cannot be won.
+    std::function<bool(const QString& question)> AskToPlay;
 
     // "Open Level" on the level grid: the chosen file is played through the
     // design.
@@ -119,6 +121,8 @@ private:
     void CheckLinkClick();
 
     void PlayDesign(const TKeyScript& way = {});
+    // Asks about a design that cannot be won or has no start; true to play.
+    bool PlayableOrWanted(const QImage& picture);
     // Saves to the design's own file, or as a new one when it has none.
     // True when the design was saved; false when the dialog was cancelled,
     // another file was not to be replaced or the file could not be written.

@@ -428,6 +428,11 @@ void TZumbrelForm::PlayDesign(const QImage& picture, const TKeyScript& way, cons
         SetCaption(title);
 }
 
+void TZumbrelForm::EnterEditor()
+{
+    CreateLevelLinkClick();
+}
+
 void TZumbrelForm::LeaveEditor()
 {
     BackLinkClick();

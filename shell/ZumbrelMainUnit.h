@@ -105,6 +105,7 @@ protected:
 private:
     // What the editor asks of the window.
     void PlayDesign(const QImage& picture, const TKeyScript& way, const QString& title) override;
+    void EnterEditor() override;
     void LeaveEditor() override;
     void ReportError(const QString& message) override;
     void SetCaption(const QString& text) override;

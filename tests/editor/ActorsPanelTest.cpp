@@ -262,6 +262,8 @@ TEST_F(Stickers, BackAndDesignLevelShowTheSameDesignWithThePanelClosed)
 {
     ClickCanvas(QPoint(300, 200));
     const QImage painted = Design();
+    SaveAnswer = Folder.filePath(QStringLiteral("kept.png"));
+    UnsavedAnswer = TUnsavedAnswer::Save;
     Click(Link("ActorLink"));
     Click(Link("BackLink"));
     Click(Link("CreateLevelLink"));

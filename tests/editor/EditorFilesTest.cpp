@@ -262,6 +262,8 @@ TEST_P(FailedOpen, KeepsTheDesignAndSaysWhichFile)
     EXPECT_TRUE(Errors[0].contains(OpenAnswer)) << Errors[0].toStdString();
     EXPECT_FALSE(Panel()->isVisible());
 
+    SaveAnswer = Folder.filePath(QStringLiteral("painted.png"));
+    UnsavedAnswer = TUnsavedAnswer::Save;
     Click(Link("BackLink"));
     Errors.clear();
     Click(Link("OpenLevelLink"));

@@ -30,6 +30,10 @@ void TEditorTest::SetUp()
         return ReplaceAnswer;
     };
     Editor->AskForTitle = [this](const QString&) { return TitleAnswer; };
+    Editor->AskToPlay = [this](const QString& question) {
+        PlayQuestions << question;
+        return PlayAnswer;
+    };
     Editor->AskToSave = [this](const QString& designName) {
         UnsavedQuestions << designName;
         return UnsavedAnswer;

@@ -87,6 +87,8 @@ public:
     TUnsavedAnswer UnsavedAnswer = TUnsavedAnswer::Discard;
     QStringList UnsavedQuestions;  // the design names asked about
     bool RestoreAnswer = false;
+    bool PlayAnswer = true;
+    QStringList PlayQuestions;
     int RestoreQuestions = 0;
     QStringList Errors;
     std::int64_t Now = 0;
