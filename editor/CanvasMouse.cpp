@@ -43,7 +43,7 @@ void TCanvasMouse::CanvasEvent(QEvent* event)
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         PointerOver(true);
-        emit MouseDown(mouse->position(), mouse->button());
+        emit MouseDown(mouse->position(), mouse->button(), mouse->modifiers());
         break;
     }
     case QEvent::MouseMove: {
@@ -99,6 +99,8 @@ bool TCanvasMouse::OverCanvas(QPointF at) const
     if (!QRectF(FCanvas->rect()).contains(at))
         return false;
     const QPointF global = FCanvas->mapToGlobal(at);
+    if (const QWidget* view = FCanvas->parentWidget(); !QRectF(view->rect()).contains(view->mapFromGlobal(global)))
+        return false;
     for (const QWidget* cover : FCovers)
         if (cover->isVisible() && QRectF(cover->rect()).contains(cover->mapFromGlobal(global)))
             return false;

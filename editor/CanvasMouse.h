@@ -19,7 +19,7 @@ public:
     TCanvasMouse(QWidget* canvas, const QList<QWidget*>& covers);
 
 signals:
-    void MouseDown(QPointF at, Qt::MouseButton button);
+    void MouseDown(QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void MouseMove(QPointF at);
     void MouseUp(QPointF at, Qt::MouseButton button);
     void MouseLeave();

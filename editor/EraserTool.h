@@ -12,4 +12,6 @@ protected:
     void MarkAt(QPointF at, bool shift) override;
     void PieceTo(QPointF from, QPointF to) override;
     bool Erases() const override { return true; }
+    void DrawOutline(QPainter& painter, QPointF at) const override;
+    void DrawStraightPiece(QPainter& painter, QPointF from, QPointF to) const override;
 };

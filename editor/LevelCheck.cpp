@@ -109,8 +109,8 @@ void TLevelCheck::SearchFinished(const TSolverResult& result, bool cancelled)
         return;
     }
     Panel->ShowOutcome(NoWay, false);
-    Reach->MarkAt(QPointF(double(result.ClosestX) - LevelLeft + ZumbrelWidth / 2,
-                          double(result.ClosestY) - LevelTop + ZumbrelHeight / 2));
+    Reach->MarkAt(FCanvas->FromPicture(QPointF(double(result.ClosestX) - LevelLeft + ZumbrelWidth / 2,
+                                               double(result.ClosestY) - LevelTop + ZumbrelHeight / 2)));
 }
 
 // The search stops at once; its end is reported as cancelled.

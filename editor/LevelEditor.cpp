@@ -12,6 +12,7 @@
 #include "LinkLabel.h"
 #include "PictureView.h"
 #include "PlayArea.h"
+#include "StartHere.h"
 #include "StickerBook.h"
 
 #include <QDir>
@@ -62,6 +63,9 @@ constexpr TLinkPlace LinkPlaces[] = {
 // "Save" keeps its width whatever its text needs.
 constexpr int SaveLinkWidth = 40;
 
+// The tool strip in the margin left of the canvas.
+constexpr int ToolStripLeft = 2;
+
 // The notice line in the strip under the canvas.
 constexpr int NoticeTop = LevelTop + LevelHeight + 2;
 constexpr int NoticeHeight = 24;
@@ -108,8 +112,11 @@ TLevelEditor::TLevelEditor(TEditorHost& host, QWidget* window)
     : QObject(window),
       FHost(host),
       FDocument(QDir(host.DataFolder()).filePath(AutosaveName)),
-      FBrush(FDocument),
-      FEraser(FDocument),
+      FBrush(FDocument, FBrushSettings),
+      FEraser(FDocument, FBrushSettings),
+      FFilledRectangle(FDocument, FBrushSettings, true),
+      FRectangle(FDocument, FBrushSettings, false),
+      FSelection(FDocument),
       FSticker(FDocument),
       FTool(&FBrush),
       FPaintingTool(&FBrush),
@@ -176,6 +183,8 @@ void TLevelEditor::BuildScreen()
     FCanvas->SetTool(FTool);
     FActorsPanel = new TActorsPanel(FCanvasArea);
     FCheck = new TLevelCheck(FCanvas, FCanvasArea);
+    FToolStrip = new TToolStrip(FScreen);
+    FToolStrip->move(ToolStripLeft, LevelTop);
 
     for (const TLinkPlace& place : LinkPlaces)
         AddLink(QLatin1String(place.Control), QLatin1String(place.Text), place.X, place.Y);
@@ -209,12 +218,18 @@ void TLevelEditor::ConnectControls()
     auto* mouse = new TCanvasMouse(FCanvas, {FActorsPanel, static_cast<QWidget*>(FCheck->Panel)});
     const auto inPicture = [this](QPointF at) { return FCanvas->ToPicture(at); };
     connect(mouse, &TCanvasMouse::MouseDown, this,
-            [this, inPicture](QPointF at, Qt::MouseButton button) { LevelDesignMouseDown(inPicture(at), button); });
+            [this, inPicture](QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                LevelDesignMouseDown(inPicture(at), button, modifiers);
+            });
     connect(mouse, &TCanvasMouse::MouseMove, this, [this, inPicture](QPointF at) { LevelDesignMouseMove(inPicture(at)); });
     connect(mouse, &TCanvasMouse::MouseUp, this,
             [this, inPicture](QPointF at, Qt::MouseButton button) { LevelDesignMouseUp(inPicture(at), button); });
     connect(mouse, &TCanvasMouse::MouseLeave, this, &TLevelEditor::LevelDesignMouseLeave);
     connect(FActorsPanel, &TActorsPanel::ImageClicked, this, &TLevelEditor::PanelImageClick);
+    connect(FToolStrip, &TToolStrip::ToolChosen, this, &TLevelEditor::StripToolChosen);
+    connect(FToolStrip, &TToolStrip::SizeChosen, this, &TLevelEditor::SizeChosen);
+    connect(FToolStrip, &TToolStrip::ZoomChosen, this, &TLevelEditor::ZoomChosen);
+    connect(FToolStrip, &TToolStrip::GridToggled, this, &TLevelEditor::GridToggled);
 
     const std::pair<const char*, THandler> links[] = {
         {"ActorLink", &TLevelEditor::ActorLinkClick}, {"ClearLink", &TLevelEditor::ClearLinkClick},
@@ -245,13 +260,33 @@ void TLevelEditor::AddShortcuts()
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TLevelEditor::SaveAsLinkClick},
         {QKeySequence(Qt::CTRL | Qt::Key_O), &TLevelEditor::OpenLinkClick},
         {QKeySequence(Qt::Key_Escape), &TLevelEditor::EscapeKey},
+        {QKeySequence(Qt::CTRL | Qt::Key_C), &TLevelEditor::CopyKey},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), &TLevelEditor::CutKey},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), &TLevelEditor::PasteKey},
+        {QKeySequence(Qt::Key_Delete), &TLevelEditor::DeleteKey},
+        {QKeySequence(Qt::CTRL | Qt::Key_G), &TLevelEditor::ToggleGrid},
     };
     for (const auto& [keys, handler] : shortcuts)
         new QShortcut(keys, FCanvas, this, handler, Qt::WindowShortcut);
+    const std::pair<Qt::Key, TToolStrip::TTool> toolKeys[] = {
+        {Qt::Key_B, TToolStrip::TTool::Brush},     {Qt::Key_R, TToolStrip::TTool::FilledRectangle},
+        {Qt::Key_O, TToolStrip::TTool::Rectangle}, {Qt::Key_M, TToolStrip::TTool::Selection},
+        {Qt::Key_E, TToolStrip::TTool::Eraser},
+    };
+    for (const auto& [key, tool] : toolKeys)
+        new QShortcut(QKeySequence(key), FCanvas, this, [this, tool = tool] { StripToolChosen(tool); },
+                      Qt::WindowShortcut);
+    for (int zoom = 1; zoom <= TDesignCanvas::MaxZoom; ++zoom)
+        new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_0 + zoom)), FCanvas, this, [this, zoom] { ZoomChosen(zoom); },
+                      Qt::WindowShortcut);
 }
 
-void TLevelEditor::LevelDesignMouseDown(QPointF at, Qt::MouseButton button)
+void TLevelEditor::LevelDesignMouseDown(QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
+    if (button == Qt::RightButton && modifiers.testFlag(Qt::ControlModifier)) {
+        PlayFromHere(at);
+        return;
+    }
     FPressed = true;
     FTool->Press(at, button, FHost.ShiftPressed());
     FCanvas->update();
@@ -259,6 +294,8 @@ void TLevelEditor::LevelDesignMouseDown(QPointF at, Qt::MouseButton button)
 
 void TLevelEditor::LevelDesignMouseMove(QPointF at)
 {
+    FPointerOver = true;
+    FPointer = at;
     if (FPressed)
         FTool->Drag(at);
     else
@@ -275,6 +312,7 @@ void TLevelEditor::LevelDesignMouseUp(QPointF at, Qt::MouseButton button)
 
 void TLevelEditor::LevelDesignMouseLeave()
 {
+    FPointerOver = false;
     FTool->Leave();
     FCanvas->update();
 }
@@ -303,22 +341,28 @@ void TLevelEditor::GreenClick() { ChooseBrush(GreenStage); }
 void TLevelEditor::EraserStickerClick()
 {
     FActorsPanel->hide();
-    FPaintingTool = &FEraser;
     SetTool(&FEraser);
 }
 
+// A colour is for painting: the brush takes it, or the rectangle being
+// drawn with.
 void TLevelEditor::ChooseBrush(TColour colour)
 {
-    FBrush.SetBrushColor(colour);
+    FBrushSettings.BrushColor = colour;
+    FToolStrip->ShowBrushColour(colour);
     FActorsPanel->hide();
-    FPaintingTool = &FBrush;
-    SetTool(&FBrush);
+    const bool paintsInColour = FTool == &FBrush || FTool == &FFilledRectangle || FTool == &FRectangle;
+    SetTool(paintsInColour ? FTool : &FBrush);
 }
 
+// Escape takes back the last thing taken up: an open check, a selection, a
+// sticker.
 void TLevelEditor::EscapeKey()
 {
     if (FCheck->Panel->isVisible())
         FCheck->Close();
+    else if (FTool == &FSelection && FSelection.HasSelection())
+        FSelection.Drop();
     else if (StickerMode())
         SetTool(FPaintingTool);
     FCanvas->update();
@@ -338,8 +382,96 @@ void TLevelEditor::MinusPinkClick(const QString& sticker, QPointF at)
 void TLevelEditor::SetTool(TEditorTool* tool)
 {
     FTool->Leave();
+    if (FTool == &FSelection && tool != &FSelection)
+        FSelection.Drop();
     FTool = tool;
+    if (tool != &FSticker && tool != &FSelection)
+        FPaintingTool = tool;
     FCanvas->SetTool(tool);
+    const std::pair<const TEditorTool*, TToolStrip::TTool> strip[] = {
+        {&FBrush, TToolStrip::TTool::Brush},         {&FFilledRectangle, TToolStrip::TTool::FilledRectangle},
+        {&FRectangle, TToolStrip::TTool::Rectangle}, {&FSelection, TToolStrip::TTool::Selection},
+        {&FEraser, TToolStrip::TTool::Eraser},       {&FSticker, TToolStrip::TTool::Sticker},
+    };
+    for (const auto& [candidate, shown] : strip)
+        if (candidate == tool)
+            FToolStrip->ShowTool(shown);
+}
+
+void TLevelEditor::StripToolChosen(TToolStrip::TTool tool)
+{
+    const std::pair<TToolStrip::TTool, TEditorTool*> tools[] = {
+        {TToolStrip::TTool::Brush, &FBrush},         {TToolStrip::TTool::FilledRectangle, &FFilledRectangle},
+        {TToolStrip::TTool::Rectangle, &FRectangle}, {TToolStrip::TTool::Selection, &FSelection},
+        {TToolStrip::TTool::Eraser, &FEraser},
+    };
+    for (const auto& [chosen, candidate] : tools)
+        if (chosen == tool)
+            SetTool(candidate);
+    FCanvas->update();
+}
+
+void TLevelEditor::SizeChosen(TBrushSize size)
+{
+    FBrushSettings.Size = size;
+    FToolStrip->ShowSize(size);
+    FCanvas->update();
+}
+
+int TLevelEditor::Zoom() const
+{
+    return FCanvas->Zoom();
+}
+
+// The middle of what was seen stays in the middle.
+void TLevelEditor::ZoomChosen(int zoom)
+{
+    FTool->Leave();
+    const QPointF middle =
+        FCanvas->ToPicture(FCanvas->mapFrom(FCanvasArea->viewport(), QRectF(FCanvasArea->viewport()->rect()).center()));
+    FCanvas->SetZoom(zoom);
+    FToolStrip->ShowZoom(FCanvas->Zoom());
+    const QPointF shown = FCanvas->FromPicture(middle);
+    FCanvasArea->ensureVisible(int(shown.x()), int(shown.y()), FCanvasArea->viewport()->width() / 2,
+                               FCanvasArea->viewport()->height() / 2);
+}
+
+void TLevelEditor::GridToggled(bool shown)
+{
+    FCanvas->SetGridShown(shown);
+    FToolStrip->ShowGrid(shown);
+}
+
+void TLevelEditor::ToggleGrid()
+{
+    GridToggled(!FCanvas->GridShown());
+}
+
+void TLevelEditor::CopyKey()
+{
+    FSelection.Copy();
+}
+
+void TLevelEditor::CutKey()
+{
+    FSelection.Cut();
+    FCanvas->update();
+}
+
+// The pasted pixels come as a selection under the pointer, ready to move.
+void TLevelEditor::PasteKey()
+{
+    if (!FSelection.CanPaste())
+        return;
+    SetTool(&FSelection);
+    FSelection.Paste(FPointerOver ? &FPointer : nullptr);
+    FCanvas->update();
+}
+
+void TLevelEditor::DeleteKey()
+{
+    FSelection.Delete();
+    FCanvas->update();
 }
 
 // The panel opens over a check's panel that may lie in the same corner.
@@ -477,6 +609,18 @@ void TLevelEditor::BackLinkClick()
 // where a crash is likeliest, so unsaved work is kept first; the game screen
 // would hide a notice at once, so a failure is told in a message the maker
 // must close before the game starts.
+// The Zumbrel starts where the level maker points; the design keeps its own
+// start.
+void TLevelEditor::PlayFromHere(QPointF at)
+{
+    FTool->Leave();
+    const QImage played = WithStartAt(FDocument.Picture(), at);
+    if (!PlayableOrWanted(played))
+        return;
+    FActorsPanel->hide();
+    FHost.PlayDesign(played, {}, FDocument.Title());
+}
+
 void TLevelEditor::PlayDesign(const TKeyScript& way)
 {
     FTool->Leave();
@@ -530,6 +674,7 @@ void TLevelEditor::RedoLinkClick()
 // The notice and a check were about the design as it was.
 void TLevelEditor::DesignChanged(const QStringList& notes)
 {
+    FSelection.DesignChanged();
     FNotice->hide();
     FCheck->DesignChanged();
     if (!notes.isEmpty())

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "BrushSettings.h"
 #include "BrushTool.h"
 #include "DesignDocument.h"
 #include "EraserTool.h"
 #include "KeyScript.h"
+#include "RectangleTool.h"
+#include "SelectionTool.h"
 #include "StickerTool.h"
+#include "ToolStrip.h"
 
 #include <QObject>
 #include <QPointF>
@@ -22,8 +26,8 @@ class TLevelCheck;
 class TLinkLabel;
 
 // The level editor: the editor screen with its canvas, its row of links,
-// the actors panel and the notice line, put together around the design
-// document and the tools. The window shows and hides the screen and hands
+// the tool strip, the actors panel and the notice line, put together around
+// the design document and the tools. The window shows and hides the screen and hands
 // on what concerns the editor from elsewhere (Open Level, closing); the
 // editor asks the window for the rest through its host.
 //
@@ -71,10 +75,13 @@ public:
     // The editor state: the colour of new strokes, whether a sticker is
     // chosen (clicks stamp it, nothing is painted), whether a stroke is
     // under way, and the sticker preview.
-    TColour BrushColor() const { return FBrush.BrushColor(); }
+    TColour BrushColor() const { return FBrushSettings.BrushColor; }
+    TBrushSize BrushSize() const { return FBrushSettings.Size; }
     bool StickerMode() const { return FTool == &FSticker; }
     bool Drawing() const { return FTool->Busy(); }
     const TActorCursor& ActorCursor() const { return FSticker.ActorCursor(); }
+    const TSelectionTool& Selection() const { return FSelection; }
+    int Zoom() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,8 +93,9 @@ private:
     void AddShortcuts();
     void SetUpDialogs();
 
-    // The canvas, in picture coordinates.
-    void LevelDesignMouseDown(QPointF at, Qt::MouseButton button);
+    // The canvas, in picture coordinates. Ctrl with the right button plays
+    // the design from that place instead.
+    void LevelDesignMouseDown(QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void LevelDesignMouseMove(QPointF at);
     void LevelDesignMouseUp(QPointF at, Qt::MouseButton button);
     void LevelDesignMouseLeave();
@@ -103,6 +111,17 @@ private:
     void MinusPinkClick(const QString& sticker, QPointF at);
     void ChooseBrush(TColour colour);
     void SetTool(TEditorTool* tool);
+    // The tool strip.
+    void StripToolChosen(TToolStrip::TTool tool);
+    void SizeChosen(TBrushSize size);
+    void ZoomChosen(int zoom);
+    void GridToggled(bool shown);
+    void ToggleGrid();
+    // The selection's commands, by their keys.
+    void CopyKey();
+    void CutKey();
+    void PasteKey();
+    void DeleteKey();
     // Escape: closes a check, else puts a sticker away.
     void EscapeKey();
 
@@ -121,6 +140,7 @@ private:
     void CheckLinkClick();
 
     void PlayDesign(const TKeyScript& way = {});
+    void PlayFromHere(QPointF at);
     // Asks about a design that cannot be won or has no start; true to play.
     bool PlayableOrWanted(const QImage& picture);
     // Saves to the design's own file, or as a new one when it has none.
@@ -145,16 +165,23 @@ private:
 
     TEditorHost& FHost;
     TDesignDocument FDocument;
+    TBrushSettings FBrushSettings;
     TBrushTool FBrush;
     TEraserTool FEraser;
+    TRectangleTool FFilledRectangle;
+    TRectangleTool FRectangle;
+    TSelectionTool FSelection;
     TStickerTool FSticker;
     TEditorTool* FTool;
-    TEditorTool* FPaintingTool;  // the brush or the eraser last chosen
-    bool FPressed = false;  // a press on the canvas waits for its release
+    TEditorTool* FPaintingTool;  // the tool that paints or erases, last chosen
+    bool FPressed = false;       // a press on the canvas waits for its release
+    bool FPointerOver = false;   // the pointer is over the canvas, at
+    QPointF FPointer;            // this point of the picture
 
     QWidget* FScreen;
     TCanvasArea* FCanvasArea;
     TDesignCanvas* FCanvas;
+    TToolStrip* FToolStrip;
     TActorsPanel* FActorsPanel;
     QLabel* FNotice;
     TLevelCheck* FCheck;
