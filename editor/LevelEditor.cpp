@@ -12,6 +12,7 @@
 #include "LinkLabel.h"
 #include "PictureView.h"
 #include "PlayArea.h"
+#include "RecentDesignsDialog.h"
 #include "StartHere.h"
 #include "StickerBook.h"
 
@@ -32,6 +33,7 @@ const QString FileFilter = QStringLiteral("PNG(*.png)");
 const QString UntitledFileName = QStringLiteral("Level");
 const QString PngExtension = QStringLiteral(".png");
 const QString AutosaveName = QStringLiteral("autosave.png");
+const QString RecentListName = QStringLiteral("recent.txt");
 const QString LevelsFolderName = QStringLiteral("Levels");
 // What a file name cannot hold on one system or another.
 const QString NotInFileNames = QStringLiteral("/\\:*?\"<>|");
@@ -112,6 +114,7 @@ TLevelEditor::TLevelEditor(TEditorHost& host, QWidget* window)
     : QObject(window),
       FHost(host),
       FDocument(QDir(host.DataFolder()).filePath(AutosaveName)),
+      FRecent(QDir(host.DataFolder()).filePath(RecentListName)),
       FBrush(FDocument, FBrushSettings),
       FEraser(FDocument, FBrushSettings),
       FFilledRectangle(FDocument, FBrushSettings, true),
@@ -144,9 +147,7 @@ void TLevelEditor::SetUpDialogs()
         return QFileDialog::getSaveFileName(window, QString(), offeredPath, FileFilter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };
-    OpenDialog = [window](const QString& lastChosen) {
-        return QFileDialog::getOpenFileName(window, QString(), lastChosen, FileFilter);
-    };
+    OpenDialog = [this](const QString& lastChosen) { return ChooseFileToOpen(lastChosen); };
     AskToSave = [window](const QString& designName) { return AskWithMessageBox(window, designName); };
     AskToRestore = [window] {
         return QMessageBox::question(window, QuestionTitle,
@@ -340,8 +341,14 @@ void TLevelEditor::GreenClick() { ChooseBrush(GreenStage); }
 
 void TLevelEditor::EraserStickerClick()
 {
-    FActorsPanel->hide();
+    ClosePanelUnlessKept();
     SetTool(&FEraser);
+}
+
+void TLevelEditor::ClosePanelUnlessKept()
+{
+    if (!FActorsPanel->KeepOpen())
+        FActorsPanel->hide();
 }
 
 // A colour is for painting: the brush takes it, or the rectangle being
@@ -350,7 +357,7 @@ void TLevelEditor::ChooseBrush(TColour colour)
 {
     FBrushSettings.BrushColor = colour;
     FToolStrip->ShowBrushColour(colour);
-    FActorsPanel->hide();
+    ClosePanelUnlessKept();
     const bool paintsInColour = FTool == &FBrush || FTool == &FFilledRectangle || FTool == &FRectangle;
     SetTool(paintsInColour ? FTool : &FBrush);
 }
@@ -368,14 +375,16 @@ void TLevelEditor::EscapeKey()
     FCanvas->update();
 }
 
-// The panel closes under the pointer, which is then over the canvas: the
-// preview shows there at once.
+// A panel that closes leaves the pointer over the canvas: the preview shows
+// there at once. One kept open shows it once the pointer comes to the
+// canvas.
 void TLevelEditor::MinusPinkClick(const QString& sticker, QPointF at)
 {
     FSticker.Choose(sticker, FActorsPanel->Image(sticker)->Picture());
     SetTool(&FSticker);
-    FActorsPanel->hide();
-    FSticker.Hover(FCanvas->ToPicture(FCanvas->mapFromGlobal(FActorsPanel->mapToGlobal(at))));
+    ClosePanelUnlessKept();
+    if (!FActorsPanel->isVisible())
+        FSticker.Hover(FCanvas->ToPicture(FCanvas->mapFromGlobal(FActorsPanel->mapToGlobal(at))));
     FCanvas->update();
 }
 
@@ -514,6 +523,7 @@ bool TLevelEditor::SaveDesign()
         FHost.ReportError(error);
         return false;
     }
+    Remember(FDocument.FilePath());
     return true;
 }
 
@@ -530,7 +540,30 @@ bool TLevelEditor::SaveDesignAs()
         FHost.ReportError(error);
         return false;
     }
+    Remember(path);
     return true;
+}
+
+void TLevelEditor::Remember(const QString& path)
+{
+    if (const QString error = FRecent.Note(path); !error.isEmpty())
+        ShowNotice(error);
+}
+
+// The recent designs first, if there are any; any other file from there or
+// straight away.
+QString TLevelEditor::ChooseFileToOpen(const QString& lastChosen)
+{
+    QWidget* window = FScreen->window();
+    if (const QStringList recent = FRecent.Paths(); !recent.isEmpty()) {
+        TRecentDesignsDialog dialog(recent, window);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        if (!dialog.OtherFileWanted())
+            return dialog.ChosenPath();
+    }
+    const QString start = lastChosen.isEmpty() ? LevelsFolder() : lastChosen;
+    return QFileDialog::getOpenFileName(window, QString(), start, FileFilter);
 }
 
 QString TLevelEditor::OfferedSavePath()
@@ -656,6 +689,7 @@ bool TLevelEditor::LoadChosenFile()
         FHost.ReportError(error);
         return false;
     }
+    Remember(chosen);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "DesignDocument.h"
 #include "EraserTool.h"
 #include "KeyScript.h"
+#include "RecentDesigns.h"
 #include "RectangleTool.h"
 #include "SelectionTool.h"
 #include "StickerTool.h"
@@ -47,7 +48,8 @@ public:
 
     // The file dialogs and the questions, replaceable so that tests need no
     // one to answer them. A dialog returns the chosen path, or an empty
-    // string when cancelled; AskToRestore answers true to restore.
+    // string when cancelled; AskToRestore answers true to restore. The open
+    // dialog offers the recent designs first.
     std::function<QString(const QString& offeredPath)> SaveDialog;
     std::function<QString(const QString& lastChosen)> OpenDialog;
     TDesignDocument::TAskToSave AskToSave;
@@ -110,6 +112,7 @@ private:
     void EraserStickerClick();
     void MinusPinkClick(const QString& sticker, QPointF at);
     void ChooseBrush(TColour colour);
+    void ClosePanelUnlessKept();
     void SetTool(TEditorTool* tool);
     // The tool strip.
     void StripToolChosen(TToolStrip::TTool tool);
@@ -157,6 +160,9 @@ private:
     // design as it was and says why, so unsaved work is never lost to it.
     bool LoadChosenFile();
     bool SettleUnsavedWork();
+    // A design saved or opened is first among the recent ones.
+    void Remember(const QString& path);
+    QString ChooseFileToOpen(const QString& lastChosen);
 
     void DesignChanged(const QStringList& notes);
     void UpdateCaption();
@@ -165,6 +171,7 @@ private:
 
     TEditorHost& FHost;
     TDesignDocument FDocument;
+    TRecentDesigns FRecent;
     TBrushSettings FBrushSettings;
     TBrushTool FBrush;
     TEraserTool FEraser;

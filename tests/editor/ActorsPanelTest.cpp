@@ -6,6 +6,8 @@
 #include "PictureView.h"
 #include "StickerBook.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <cstdlib>
@@ -28,14 +30,15 @@ public:
     }
 
     // The picture pixels from the top-left on hold exactly the sticker's
-    // pixels, as far as they lie inside the picture, and nothing else is set.
-    void ExpectExactCopy(const QImage& sticker, QPoint topLeft)
+    // pixels, as far as they lie inside the picture, and nothing else is set
+    // outside the given area (the sticker's own, unless told).
+    void ExpectExactCopy(const QImage& sticker, QPoint topLeft, QRect allowed = {})
     {
         const QRect inside = QRect(topLeft, sticker.size()) & Design().rect();
         for (int y = inside.top(); y <= inside.bottom(); ++y)
             for (int x = inside.left(); x <= inside.right(); ++x)
                 ASSERT_EQ(DesignAt(x, y), sticker.pixel(x - topLeft.x(), y - topLeft.y())) << x << "," << y;
-        EXPECT_EQ(FilledOutside(inside), 0);
+        EXPECT_EQ(FilledOutside(allowed.isNull() ? inside : allowed), 0);
     }
 };
 
@@ -254,6 +257,71 @@ TEST_F(Stickers, EscapeLeavesStickerMode)
     ClickCanvas(QPoint(300, 200));
     EXPECT_EQ(DesignAt(300, 200), GreenStage);
     EXPECT_EQ(FilledOutside(QRect(290, 190, 20, 20)), 0) << "no cup";
+}
+
+struct TCaptionCase {
+    const char* Control;
+    const char* Tooltip;
+};
+
+class PanelCaptions : public Stickers, public ::testing::WithParamInterface<TCaptionCase> {};
+
+// Every image says what it is: in its tooltip, and by name in the panel's
+// foot while the pointer is on it.
+TEST_P(PanelCaptions, NameEachImage)
+{
+    Click(Link("ActorLink"));
+    TPictureView* image = PanelImage(QLatin1String(GetParam().Control));
+    ASSERT_NE(image, nullptr);
+    const QString tooltip = QString::fromUtf8(GetParam().Tooltip);
+    EXPECT_EQ(image->toolTip(), tooltip);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(image, &enter);
+    EXPECT_EQ(Control<QLabel>("PanelImageName")->text(), tooltip.section(u':', 0, 0));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(image, &leave);
+    EXPECT_TRUE(Control<QLabel>("PanelImageName")->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, PanelCaptions,
+    ::testing::Values(TCaptionCase{"CrownSticker", "Crown: Touching it wins the level"},
+                      TCaptionCase{"MinusYellow", "Yellow off switch: Touched, takes the yellow ground away"},
+                      TCaptionCase{"Air", "Fan: Its air lifts the Zumbrel"},
+                      TCaptionCase{"Image4", "CD: A circling disc: touching it costs a life"},
+                      TCaptionCase{"Green", "Green brush: Paints green ground, which green switches take away and "
+                                            "bring back"}),
+    [](const auto& info) { return std::string(info.param.Control); });
+
+// Kept open, the panel stays while one sticker after another is stamped
+// beside it, and while a colour is chosen.
+TEST_F(Stickers, AKeptPanelStaysOpenWhileStamping)
+{
+    Click(Link("ActorLink"));
+    Click(Control<QWidget>("KeepPanelOpen"));
+    ChooseFromPanel(QStringLiteral("Cup"));
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_FALSE(Editor->ActorCursor().Visible) << "the pointer is on the panel";
+    StampAt(QStringLiteral("Cup"), QPoint(400, 200));
+    StampAt(QStringLiteral("Cup"), QPoint(500, 200));
+    EXPECT_TRUE(Panel()->isVisible());
+    ExpectExactCopy(StickerPicture(QStringLiteral("Cup")), QPoint(380, 182), QRect(380, 182, 140, 36));
+    ChooseFromPanel(QStringLiteral("Green"));
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_FALSE(Editor->StickerMode());
+}
+
+// Dragged by its background the panel moves aside, never off the canvas.
+TEST_F(Stickers, ThePanelIsDraggedAside)
+{
+    Click(Link("ActorLink"));
+    const QPoint grip = Panel()->mapTo(Form.get(), QPoint(200, 8));
+    QTest::mousePress(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(Form->windowHandle(), grip + QPoint(300, 0));
+    QTest::mouseMove(Form->windowHandle(), grip + QPoint(600, 50));
+    QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, grip + QPoint(600, 50));
+    EXPECT_EQ(Panel()->pos(), QPoint(650 - 225, 0));
+    EXPECT_EQ(FilledOutside(QRect()), 0) << "nothing painted";
 }
 
 // Nothing clears the design between visits of the editor, and an actors
