@@ -62,11 +62,13 @@ void KeepRunning(QTimer* timer, bool enabled)
 }  // namespace
 
 TZumbrelForm::TZumbrelForm(const TProgressFile& progressFile, const QString& progressText, QWidget* parent)
-    : QWidget(parent), ProgressText(progressText), FProgressFile(progressFile)
+    : QWidget(parent), Progress(progressFile, progressText)
 {
     FElapsed.start();
     Clock = [this] { return FElapsed.nsecsElapsed(); };
     ShowError = [this](const QString& message) { QMessageBox::critical(this, WindowTitle, message); };
+    AskToReset = [this] { return AskResetQuestion(this); };
+    AskAfterFailedSave = [this](const QString& message) { return AskAfterFailedProgressSave(this, message); };
     Game.Host = this;
 
     SetUpWindow();
@@ -203,10 +205,18 @@ void TZumbrelForm::BuildLevelTiles()
         auto* tile = new TPictureView(place, Levels);
         tile->setObjectName(QStringLiteral("Level%1").arg(number));
         tile->setCursor(Qt::PointingHandCursor);
-        tile->SetPicture(IsLevelFinished(ProgressText, number) ? FinishedTilePicture()
-                                                               : UnfinishedTilePicture(number));
         connect(tile, &TPictureView::clicked, this, [this, tile] { LevelClick(tile); });
         LevelTiles[index] = tile;
+    }
+    ShowProgressOnTiles();
+}
+
+void TZumbrelForm::ShowProgressOnTiles()
+{
+    for (int index = 0; index < BuiltInLevelCount; ++index) {
+        const int number = index + 1;
+        LevelTiles[index]->SetPicture(IsLevelFinished(Progress.ProgressText(), number) ? FinishedTilePicture()
+                                                                                       : UnfinishedTilePicture(number));
     }
 }
 
@@ -229,11 +239,15 @@ void TZumbrelForm::BackLinkClick()
     SyncTimers();
 }
 
+// Forgetting every finished level cannot be undone, so it is asked first.
 void TZumbrelForm::ResetLinkClick()
 {
-    for (int index = 0; index < BuiltInLevelCount; ++index)
-        LevelTiles[index]->SetPicture(UnfinishedTilePicture(index + 1));
-    ProgressText = FreshProgressText();
+    if (!AskToReset())
+        return;
+    const QString error = Progress.Reset();
+    ShowProgressOnTiles();
+    if (!error.isEmpty())
+        ShowError(error);
 }
 
 void TZumbrelForm::LevelClick(TPictureView* tile)
@@ -376,8 +390,19 @@ void TZumbrelForm::ShowLevelSelect()
     Stage->hide();
     Animation->hide();
     LevelDesign->hide();
+    ShowProgressOnTiles();
     Levels->show();
     ShowFrameTimes();
+    ShowPendingProgressError();
+}
+
+// A win's save failing is told once the grid is back, not over the
+// celebration; the win stays pending and is saved again later.
+void TZumbrelForm::ShowPendingProgressError()
+{
+    if (FProgressError.isEmpty())
+        return;
+    ShowError(std::exchange(FProgressError, QString()));
 }
 
 void TZumbrelForm::ShowEditor()
@@ -395,7 +420,7 @@ void TZumbrelForm::MarkLevelFinished(const QString& levelName, int levelNumber)
     for (TPictureView* tile : LevelTiles)
         if (tile->objectName() == levelName)
             tile->SetPicture(FinishedTilePicture());
-    MarkLevelFinishedIn(ProgressText, levelNumber);
+    FProgressError = Progress.MarkLevelFinished(levelNumber);
 }
 
 void TZumbrelForm::closeEvent(QCloseEvent* event)
@@ -403,21 +428,25 @@ void TZumbrelForm::closeEvent(QCloseEvent* event)
     FormClose(event);
 }
 
-// A failed save keeps the window open, so closing it again tries again and
-// the progress is not lost silently.
+// A save that fails is reported with the choice to try again, to quit all
+// the same (a read-only or full disk would otherwise trap the user), or to
+// stay.
 void TZumbrelForm::FormClose(QCloseEvent* event)
 {
     if (CloseRequested && !CloseRequested()) {
         event->ignore();
         return;
     }
-    const QString error = FProgressFile.Save(ProgressText);
-    if (error.isEmpty()) {
-        event->accept();
-        return;
+    for (QString error = Progress.Save(); !error.isEmpty(); error = Progress.Save()) {
+        const TFailedSaveAnswer answer = AskAfterFailedSave(error);
+        if (answer == TFailedSaveAnswer::Quit)
+            break;
+        if (answer == TFailedSaveAnswer::Stay) {
+            event->ignore();
+            return;
+        }
     }
-    event->ignore();
-    ShowError(error);
+    event->accept();
 }
 
 int TZumbrelForm::VirtualKeyOf(int qtKey)

@@ -4,7 +4,8 @@
 #include "FramePacer.h"
 #include "FrameStats.h"
 #include "Game.h"
-#include "ProgressFile.h"
+#include "Progress.h"
+#include "ProgressQuestions.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -27,7 +28,7 @@ class TFrameTimeOverlay;
 // a few large controls: the credits splash over the level grid for the first
 // moments, the level grid, the editor, and the two layers of a running game.
 // It owns the game and drives it with its timers, feeds it the keyboard, and
-// keeps the progress that is written back when the window closes.
+// keeps the progress, saved after every win and Reset and when the window closes.
 //
 // The controls are public so that the editor, which adds its behaviour to the
 // editor screen, can reach them.
@@ -74,7 +75,7 @@ public:
     QTimer* Win;
 
     TGame Game;
-    QString ProgressText;
+    TProgress Progress;
 
     // Where the built-in level pictures LEVEL1..LEVEL60 are found.
     QString BuiltInLevelFolder = QStringLiteral(":/levels");
@@ -84,6 +85,12 @@ public:
 
     // Shows an error to the user; a message box unless replaced.
     std::function<void(const QString&)> ShowError;
+
+    // Asked before Reset forgets every finished level; No is the default.
+    std::function<bool()> AskToReset;
+
+    // Asked when the progress cannot be saved as the window closes.
+    std::function<TFailedSaveAnswer(const QString& error)> AskAfterFailedSave;
 
     // Asked before the window closes; false keeps it open. The editor asks
     // about unsaved work here.
@@ -95,7 +102,7 @@ public:
     using TKeySource = std::function<void(TKeyboard& keyboard, std::int64_t frame)>;
 
     // The progress file; the editor keeps its autosave beside it.
-    const TProgressFile& ProgressFile() const { return FProgressFile; }
+    const TProgressFile& ProgressFile() const { return Progress.File(); }
 
     void FormCreate();
     void CreditTimerTimer();
@@ -136,6 +143,8 @@ private:
     void CreateTimers();
     QTimer* CreateTimer(int intervalMs, void (TZumbrelForm::*handler)());
     void BuildLevelTiles();
+    void ShowProgressOnTiles();
+    void ShowPendingProgressError();
     void FormClose(QCloseEvent* event);
 
     void ShowGame();
@@ -146,7 +155,7 @@ private:
     void SyncTimers();
     static int VirtualKeyOf(int qtKey);
 
-    TProgressFile FProgressFile;
+    QString FProgressError;
     TFramePacer FPacer;
     TFrameStats FFrameStats;
     bool FFrameTimesWanted = false;
