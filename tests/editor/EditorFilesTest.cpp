@@ -2,6 +2,7 @@
 
 #include "ColourCodes.h"
 #include "DesignCanvas.h"
+#include "FileSizeLimit.h"
 #include "LinkLabel.h"
 #include "PictureCodec.h"
 #include "PictureView.h"
@@ -147,6 +148,31 @@ TEST_F(EditorFiles, FailedSaveSaysWhichFileAndWhy)
     SaveAnswer.clear();
     Click(Form->SaveLink);
     EXPECT_TRUE(Errors.isEmpty()) << "a cancelled dialog saves nothing";
+}
+
+// A full disk must neither cut the old level short nor pass for a save.
+TEST_F(EditorFiles, SaveToAFullDiskKeepsTheOldFileAndTheUnsavedMark)
+{
+    SaveAnswer = Folder.filePath(QStringLiteral("level.png"));
+    ClickCanvas(QPoint(300, 200));
+    Click(Form->SaveLink);
+    ASSERT_TRUE(Errors.isEmpty());
+    QFile file(SaveAnswer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    for (int x = 20; x < 640; x += 15)
+        ClickCanvas(QPoint(x, 100 + x % 300));
+    {
+        const TFileSizeLimit diskFull(before.size() + 64);
+        Click(Form->SaveLink);
+    }
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors[0].contains(SaveAnswer)) << Errors[0].toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(Form->windowTitle().endsWith(u'*')) << Form->windowTitle().toStdString();
 }
 
 struct TBadFile {
