@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +100,28 @@ TEST_F(AtomicFile, KeepsPermissionsAndWritesThroughALink)
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// Replacing a named pipe or a device such as /dev/null by a plain file would
+// break every later user of it.
+TEST_F(AtomicFile, ANamedPipeIsWrittenToAndStaysAPipe)
+{
+    const QString pipe = Path("pipe");
+    const QByteArray pipeName = QFile::encodeName(pipe);
+    ASSERT_EQ(::mkfifo(pipeName.constData(), 0600), 0);
+    EXPECT_TRUE(WriteFileAtomically(pipe, "R 4\n").contains(QStringLiteral("No such device")))
+        << "no reader: refused at once instead of waiting";
+
+    const int reader = ::open(pipeName.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(WriteFileAtomically(pipe, "R 4\n"), QString());
+    char received[8] = {};
+    EXPECT_EQ(::read(reader, received, sizeof received), 4);
+    EXPECT_STREQ(received, "R 4\n");
+    ::close(reader);
+    struct stat info {};
+    ASSERT_EQ(::stat(pipeName.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(AtomicFile, APictureSavedToAFullDiskKeepsTheOldPicture)
