@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <utility>
+
 
 namespace {
 
@@ -272,6 +274,14 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
     ReflectGame();
 }
 
+void TZumbrelForm::PlayLoneLevel(const QImage& picture)
+{
+    CreditTimerTimer();
+    Game.CurrentLevelName.clear();
+    FLoneLevel = true;
+    StartGame(picture);
+}
+
 void TZumbrelForm::ShowGame()
 {
     Stage->show();
@@ -382,6 +392,10 @@ void TZumbrelForm::ShowLevelSelect()
 
 void TZumbrelForm::ShowEditor()
 {
+    if (std::exchange(FLoneLevel, false)) {
+        ShowLevelSelect();
+        return;
+    }
     EndKeySource();
     Animation->hide();
     LevelDesign->show();
