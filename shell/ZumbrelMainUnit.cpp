@@ -392,6 +392,8 @@ void TZumbrelForm::ShowLevelSelect()
 
 void TZumbrelForm::ShowEditor()
 {
+    // The game ends as any game of a picture does, but a lone level was never
+    // in the editor, so its player goes back to the grid.
     if (std::exchange(FLoneLevel, false)) {
         ShowLevelSelect();
         return;

@@ -109,8 +109,8 @@ public:
     void StartGame(const QImage& picture, TKeySource keys = {});
 
     // Plays a picture that is no built-in level, as a level named on the
-    // command line is played: at once, over the credits, and when its game
-    // ends the level grid shows rather than the editor.
+    // command line is played: at once, the credits taken away, and when its
+    // game ends the level grid shows rather than the editor.
     void PlayLoneLevel(const QImage& picture);
 
     // The timers' handlers: each hands its tick to the game.
