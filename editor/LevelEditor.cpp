@@ -85,6 +85,11 @@ TZumbrelForm::TKeySource PlayedBy(const TKeyScript& solution)
     };
 }
 
+QString CannotOpen(const TPictureResult& failure)
+{
+    return QStringLiteral("Cannot open %1").arg(failure.Error);
+}
+
 TUnsavedAnswer AskWithMessageBox(QWidget* window, const QString& designName)
 {
     const auto answer = QMessageBox::question(
@@ -444,22 +449,44 @@ void TLevelEditor::PlayDesign(const TKeyScript& solution)
     FForm.StartGame(FDesign.Picture(), solution.FrameCount() > 0 ? PlayedBy(solution) : nullptr);
 }
 
+void TLevelEditor::PlayFile(const QString& path)
+{
+    const TPictureResult opened = LoadLevelPicture(path);
+    if (!opened.Ok()) {
+        FForm.ShowError(CannotOpen(opened));
+        return;
+    }
+    FForm.PlayLoneLevel(opened.Picture);
+}
+
+void TLevelEditor::EditFile(const QString& path)
+{
+    FLastOpened = path;
+    if (SettleUnsavedWork())
+        LoadFile(path);
+}
+
 bool TLevelEditor::LoadChosenFile()
 {
     const QString chosen = OpenDialog(FLastOpened);
     if (chosen.isEmpty())
         return false;
     FLastOpened = chosen;
-    const TPictureResult opened = LoadLevelPicture(chosen);
+    return LoadFile(chosen);
+}
+
+bool TLevelEditor::LoadFile(const QString& path)
+{
+    const TPictureResult opened = LoadLevelPicture(path);
     if (!opened.Ok()) {
-        FForm.ShowError(QStringLiteral("Cannot open %1").arg(opened.Error));
+        FForm.ShowError(CannotOpen(opened));
         return false;
     }
     BeginStep();
     FDesign.Replace(opened.Picture);
     EndStep({}, true);
     FSavedState = FHistory.State();
-    FFileName = QFileInfo(chosen).fileName();
+    FFileName = QFileInfo(path).fileName();
     UpdateCaption();
     RemoveAutosave();
     return true;

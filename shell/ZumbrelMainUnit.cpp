@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <utility>
+
 
 namespace {
 
@@ -286,6 +288,14 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
     ReflectGame();
 }
 
+void TZumbrelForm::PlayLoneLevel(const QImage& picture)
+{
+    CreditTimerTimer();
+    Game.CurrentLevelName.clear();
+    FLoneLevel = true;
+    StartGame(picture);
+}
+
 void TZumbrelForm::ShowGame()
 {
     Stage->show();
@@ -407,6 +417,12 @@ void TZumbrelForm::ShowPendingProgressError()
 
 void TZumbrelForm::ShowEditor()
 {
+    // The game ends as any game of a picture does, but a lone level was never
+    // in the editor, so its player goes back to the grid.
+    if (std::exchange(FLoneLevel, false)) {
+        ShowLevelSelect();
+        return;
+    }
     EndKeySource();
     Animation->hide();
     LevelDesign->show();

@@ -115,6 +115,11 @@ public:
     // level, and shows it. A key source, if given, plays this game.
     void StartGame(const QImage& picture, TKeySource keys = {});
 
+    // Plays a picture that is no built-in level, as a level named on the
+    // command line is played: at once, the credits taken away, and when its
+    // game ends the level grid shows rather than the editor.
+    void PlayLoneLevel(const QImage& picture);
+
     // The timers' handlers: each hands its tick to the game.
     void LoopTimer();
     void Timer1Timer();
@@ -162,4 +167,5 @@ private:
     QElapsedTimer FElapsed;
     TKeySource FKeySource;
     std::int64_t FKeyFrame = 0;
+    bool FLoneLevel = false;  // the running game goes back to the grid
 };
