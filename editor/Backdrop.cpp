@@ -2,6 +2,7 @@
 
 #include "ColourCodes.h"
 #include "PictureBlend.h"
+#include "ScanFootprints.h"
 #include "SceneryColour.h"
 #include "SceneryDice.h"
 #include "TextureNoise.h"
@@ -303,6 +304,13 @@ TColour Capped(TColour value, unsigned maxAlpha)
     return MakeColour(maxAlpha, scaled(RedOf(value)), scaled(GreenOf(value)), scaled(BlueOf(value)));
 }
 
+// A premultiplied pixel with its strength scaled by factor / 255.
+TColour Faded(TColour value, unsigned factor)
+{
+    auto scaled = [&](unsigned channel) { return (channel * factor + 127) / 255; };
+    return MakeColour(scaled(AlphaOf(value)), scaled(RedOf(value)), scaled(GreenOf(value)), scaled(BlueOf(value)));
+}
+
 }  // namespace
 
 std::optional<TBackdropKind> FindBackdropKind(const QString& name)
@@ -350,6 +358,8 @@ void TBackdrop::Add(TBackdropKind kind, const TTerrainFamily& family, const QRec
 
 void TBackdrop::PlaceBehind(QImage& picture) const
 {
+    const TScanFootprints footprints(picture);
+    const std::vector<std::uint8_t> fade = footprints.Fade(FootprintFade);
     for (int y = 0; y < picture.height() && y < FLayers.height(); ++y) {
         auto* line = reinterpret_cast<TColour*>(picture.scanLine(y));
         const auto* scenery = reinterpret_cast<const TColour*>(FLayers.constScanLine(y));
@@ -358,7 +368,10 @@ void TBackdrop::PlaceBehind(QImage& picture) const
             // stickers' outlines get the scenery behind them, still see-through.
             if (AlphaOf(scenery[x]) == 0 || AlphaOf(line[x]) == 255 || IsCodeValue(line[x]))
                 continue;
-            const TColour behind = SourceOver(line[x], Capped(scenery[x], MaxAlpha));
+            const TColour faded = Faded(Capped(scenery[x], MaxAlpha), fade[std::size_t(y) * picture.width() + x]);
+            if (AlphaOf(faded) == 0)
+                continue;
+            const TColour behind = SourceOver(line[x], faded);
             line[x] = AwayFromCodes(Capped(behind, MaxSeeThroughAlpha));
         }
     }

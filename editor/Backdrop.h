@@ -26,6 +26,8 @@ class TBackdrop {
 public:
     // See-through enough to read as distant, whatever the layers add up to.
     static constexpr unsigned MaxAlpha = 170;
+    // How far from a footprint of the scanner the scenery reaches full strength.
+    static constexpr int FootprintFade = 14;
 
     TBackdrop(int width, int height);
 
@@ -34,7 +36,9 @@ public:
 
     bool IsEmpty() const { return FEmpty; }
 
-    // Puts the scenery behind a picture of game values.
+    // Puts the scenery behind a picture of game values. Where the scanner
+    // will clear the picture at the start of a game the scenery would end in
+    // a hard-edged hole, so it fades out over a few pixels around there.
     void PlaceBehind(QImage& picture) const;
 
 private:

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-open-sans
   clang libclang-rt-14-dev
+  xvfb xdotool imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -183,6 +183,25 @@ TEST(LevelSource, LayersStackBackdropTerrainThenTheEditorsWork)
     EXPECT_EQ(QPoint(plainGame.StartX, plainGame.StartY), QPoint(layeredGame.StartX, layeredGame.StartY));
 }
 
+// The scanner clears the start's footprint when a game starts; the scenery
+// fades out towards it instead of ending there in a hard-edged hole.
+TEST(LevelSource, BackdropFadesOutAroundWhatTheScannerClears)
+{
+    const QString start = QStringLiteral("sticker ZumbrelSticker 300,200\n");
+    const QImage plain = Built(start);
+    const QImage picture = Built(start + QStringLiteral("backdrop sky soil\n"));
+    // The sticker's first marker pixel is (285, 215); the scanner clears
+    // columns 285..314 and rows 171..230 from there.
+    for (int y = 171; y <= 230; ++y)
+        for (int x = 285; x <= 314; ++x)
+            ASSERT_EQ(picture.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+    const unsigned near = AlphaOf(picture.pixel(284 - 5, 200));
+    const unsigned far = AlphaOf(picture.pixel(284 - 20, 200));
+    EXPECT_GT(near, 0u);
+    EXPECT_LT(near, far);
+    EXPECT_EQ(far, AlphaOf(picture.pixel(100, 200)));
+}
+
 TEST(SceneryColour, MovesOffTheValuesTheGameActsOn)
 {
     // Straight colours and alphas whose plain game value is a marker code.
