@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AuditSolver.h"
 #include "KeyScript.h"
 #include "LevelAuditResult.h"
 
@@ -9,8 +10,9 @@
 #include <optional>
 
 struct TAuditOptions {
-    // Frames the solver may simulate on each picture it searches.
-    std::int64_t SolverBudget = 8'000'000;
+    // Frames the solver may simulate on each picture it searches: its own
+    // budget, the one the committed solutions were found within.
+    std::int64_t SolverBudget = SolverOwnBudget();
     int Threads = 2;
     // How long a player stands still at the start without being hit: two
     // seconds at the game's 64 frames per second.
