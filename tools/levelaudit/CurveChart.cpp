@@ -71,6 +71,24 @@ void DrawBars(QPainter& painter, const TPanel& panel, const std::vector<TLevelAu
     }
 }
 
+// The world colours and the failure mark, along the top right.
+void DrawLegend(QPainter& painter)
+{
+    constexpr int Swatch = 10, Entry = 74;
+    int x = Width - 16 - 7 * Entry - 110;
+    const int y = 10;
+    auto entry = [&](const QColor& colour, const QString& text, int width) {
+        painter.fillRect(QRect(x, y + 3, Swatch, Swatch), colour);
+        painter.setPen(Ink);
+        painter.drawText(QRect(x + Swatch + 4, y, width, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += Swatch + 4 + width;
+    };
+    for (int world = 1; world <= 6; ++world)
+        entry(WorldColour(world), QStringLiteral("world %1").arg(world), Entry - Swatch - 4);
+    entry(WorldColour(0), QStringLiteral("no world"), Entry - Swatch - 4);
+    entry(QColor::fromRgba(Failed), QStringLiteral("fails the audit"), 110);
+}
+
 void DrawLevelNumbers(QPainter& painter, const TPanel& panel, const std::vector<TLevelAuditResult>& levels)
 {
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -116,5 +134,6 @@ QImage CurveChart(const std::vector<TLevelAuditResult>& levels)
     DrawBars(painter, precision, levels, [](const TLevelAuditResult& l) { return l.Precision(); });
     DrawLevelNumbers(painter, route, levels);
     DrawLevelNumbers(painter, precision, levels);
+    DrawLegend(painter);
     return chart;
 }

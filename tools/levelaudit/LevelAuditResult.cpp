@@ -21,7 +21,9 @@ QStringList TLevelAuditResult::Problems() const
         return {QStringLiteral("the source does not build: %1").arg(BuildError)};
     QStringList problems;
     if (!SolverWins)
-        problems << QStringLiteral("the solver finds no win within its budget, so no element can be judged");
+        problems << (Elements.empty() ? QStringLiteral("the solver finds no win within its budget")
+                                      : QStringLiteral("the solver finds no win within its budget, so no element "
+                                                       "can be judged"));
     for (const TElement& element : Elements)
         if (SolverWins && !element.Needed)
             problems << QStringLiteral("line %1: %2 at %3,%4 is not needed: the level is won without it")
