@@ -4,6 +4,7 @@
 #include "ColourCodes.h"
 #include "Game.h"
 #include "LevelAudit.h"
+#include "LevelsDocument.h"
 #include "PlayArea.h"
 #include "RestoreInsidePlayer.h"
 #include "SetAudit.h"
@@ -144,6 +145,44 @@ TEST(LevelAudit, AtMostAThirdOfASetStartsInTheBottomLeftQuarter)
     const TAuditSubject bottomLeft{1, RoomStartingAt({80, 296}), std::nullopt};
     EXPECT_FALSE(AuditSet({bottomLeft}, options, true).Problems.isEmpty());
     EXPECT_TRUE(AuditSet({bottomLeft}, options, false).Problems.isEmpty());
+}
+
+// The document sums up what the levels' findings say, and lists each one.
+TEST(LevelsDocument, SumsUpAndListsTheFindings)
+{
+    TLevelAuditResult good;
+    good.Number = 1;
+    good.Title = QStringLiteral("Good");
+    good.SolverWins = good.HasSolution = good.SolutionWins = true;
+    good.Elements.push_back({{3, QStringLiteral("MinusPink"), {10, 10}}, true});
+    good.RouteFrames = 300;
+    good.Variants = 4;
+    good.VariantsWon = 3;
+    TLevelAuditResult bad = good;
+    bad.Number = 2;
+    bad.Title = QStringLiteral("Bad");
+    bad.Elements.push_back({{7, QStringLiteral("Tape"), {20, 30}}, false});
+    bad.SpawnHitFrame = 57;
+    bad.StartsBottomLeft = true;
+    TSetAuditResult set;
+    set.Levels = {good, bad};
+    set.ContentTableChecked = true;
+    set.ContentBreaches = QStringList{QStringLiteral("Gun: 6 levels hold it, the table has 7")};
+
+    const QString document = LevelsDocument(set, TAuditOptions());
+    for (const char* expected : {
+             "- Levels passing every rule: 1 of 2.",
+             "- Switches, zones and carriers not needed to win: 1 of 3.",
+             "- Levels where standing still at the start is hit within two seconds: 1.",
+             "- Levels starting in the bottom-left quarter: 1 (at most a third may).",
+             "- Content table: **broken**, see the findings.",
+             "| 1 | Good | – | 1/1 | ok | ok | 300 | 75% (3/4) | 0,0 | pass |",
+             "| 2 | Bad | – | **1/2** | **hit at 57** | ok | 300 | 75% (3/4) | 0,0 (bottom left) | **fail** |",
+             "- The content table: Gun: 6 levels hold it, the table has 7",
+             "- Level 2: line 7: Tape at 20,30 is not needed: the level is won without it",
+             "- Level 2: a player standing still at the start is hit in frame 57",
+         })
+        EXPECT_TRUE(document.contains(QString::fromUtf8(expected))) << expected;
 }
 
 TKeyScript Script(const char* text)
