@@ -196,7 +196,7 @@ TEST_F(GameWindow, LoneLevelEndsOnTheGridHoweverItEnds)
         play();
         EXPECT_EQ(VisibleScreens(), QStringList{"Levels"}) << "no credits, no editor";
         EXPECT_FALSE(Form->Loop->isActive());
-        EXPECT_EQ(Form->ProgressText, QString(60, u'0'));
+        EXPECT_EQ(Form->Progress.ProgressText(), QString(60, u'0'));
 
         Click(Form->CreateLevelLink);
         Form->StartGame(FloorLevel());
