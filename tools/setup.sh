@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-urw-base35
   desktop-file-utils appstream dpkg-dev file man-db
+  xvfb xdotool imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
