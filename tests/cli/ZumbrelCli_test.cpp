@@ -181,6 +181,14 @@ TEST_F(ZumbrelCli, InputsThatAreNoFilesOrTooLargeAreRefusedAtOnce)
     }
 }
 
+// The frame budget holds even when one hold alone would exceed it.
+TEST_F(ZumbrelCli, SolveStopsAtItsFrameBudgetWhateverTheHold)
+{
+    const TResult r = Cli({"solve", "builtin:1", "--min-hold", "2147483647", "--max-frames", "1000"});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(r.Error, "unsolved\n");
+}
+
 // The script is written through a temporary file: a full disk is reported
 // and leaves the old script as it was.
 TEST_F(ZumbrelCli, SolveOutToAFullDiskFailsAndKeepsTheOldFile)
