@@ -15,6 +15,9 @@ public:
     // ends. A way found by a level check, when not empty, plays in place of
     // the keyboard. The level's title, when it has one, is shown meanwhile.
     virtual void PlayDesign(const QImage& picture, const TKeyScript& way, const QString& title) = 0;
+    // Plays a level file's picture as a lone level: its game ends on the
+    // level grid, not in the editor.
+    virtual void PlayLevelFile(const QImage& picture, const QString& title) = 0;
     // From whatever screen shows to the editor, and back to the level grid.
     virtual void EnterEditor() = 0;
     virtual void LeaveEditor() = 0;

@@ -10,6 +10,7 @@
 #include "LevelCheckPanel.h"
 #include "LevelReport.h"
 #include "LinkLabel.h"
+#include "PictureCodec.h"
 #include "PictureView.h"
 #include "PlayArea.h"
 #include "RecentDesignsDialog.h"
@@ -94,6 +95,11 @@ QString FileNameOf(const QString& title)
 bool SameFile(const QString& a, const QString& b)
 {
     return !a.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+QString CannotOpen(const TPictureResult& failure)
+{
+    return QStringLiteral("Cannot open %1").arg(failure.Error);
 }
 
 TUnsavedAnswer AskWithMessageBox(QWidget* window, const QString& designName)
@@ -678,6 +684,23 @@ bool TLevelEditor::PlayableOrWanted(const QImage& picture)
     return true;
 }
 
+void TLevelEditor::PlayFile(const QString& path)
+{
+    const TPictureResult opened = LoadLevelPicture(path);
+    if (!opened.Ok()) {
+        FHost.ReportError(CannotOpen(opened));
+        return;
+    }
+    FHost.PlayLevelFile(opened.Picture, opened.Title);
+}
+
+void TLevelEditor::EditFile(const QString& path)
+{
+    FLastOpened = path;
+    if (SettleUnsavedWork())
+        LoadFile(path);
+}
+
 bool TLevelEditor::LoadChosenFile()
 {
     FTool->Leave();
@@ -685,11 +708,16 @@ bool TLevelEditor::LoadChosenFile()
     if (chosen.isEmpty())
         return false;
     FLastOpened = chosen;
-    if (const QString error = FDocument.OpenFrom(chosen); !error.isEmpty()) {
+    return LoadFile(chosen);
+}
+
+bool TLevelEditor::LoadFile(const QString& path)
+{
+    if (const QString error = FDocument.OpenFrom(path); !error.isEmpty()) {
         FHost.ReportError(error);
         return false;
     }
-    Remember(chosen);
+    Remember(path);
     return true;
 }
 

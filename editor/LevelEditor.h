@@ -69,6 +69,12 @@ public:
     // To be called once the window shows: offers back the work that an
     // earlier run left unsaved.
     void OfferRecovery();
+    // A level file named on the command line, without a dialog: played at
+    // once as a lone level, or opened as "Open" opens it (the editor screen
+    // is the caller's to show). A file that cannot be opened is reported as
+    // "Open" and "Open Level" report it.
+    void PlayFile(const QString& path);
+    void EditFile(const QString& path);
 
     TDesignDocument& Document() { return FDocument; }
     const TDesignDocument& Document() const { return FDocument; }
@@ -159,6 +165,7 @@ private:
     // when the design now holds it; a file that cannot be decoded leaves the
     // design as it was and says why, so unsaved work is never lost to it.
     bool LoadChosenFile();
+    bool LoadFile(const QString& path);
     bool SettleUnsavedWork();
     // A design saved or opened is first among the recent ones.
     void Remember(const QString& path);

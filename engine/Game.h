@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <vector>
 
+class TGame;
+
 // What a game asks of the window around it: the screen changes at its end
 // and the marking of a won built-in level.
 class TGameHost {
@@ -30,6 +32,15 @@ public:
     virtual void ShowLevelSelect() = 0;  // a built-in level ended
     virtual void ShowEditor() = 0;       // a level from the editor or a file ended
     virtual void MarkLevelFinished(const QString& levelName, int levelNumber) = 0;
+};
+
+// Told when a plus switch touched in play brings its colour's blocks back,
+// while the probe that touched it is still running: the player is where that
+// probe found it. Tools that judge levels watch with it; play never sets one.
+class TRestoreWatcher {
+public:
+    virtual ~TRestoreWatcher() = default;
+    virtual void BlocksRestored(const TGame& game, const TPointList& restored) = 0;
 };
 
 // One game: the composed Stage, the actors, the player, the switch state and
@@ -107,6 +118,7 @@ public:
     TKeyboard Keyboard;
     bool DrawingEnabled = true;  // off for headless stepping and search
     TGameHost* Host = nullptr;
+    TRestoreWatcher* RestoreWatcher = nullptr;
 
 private:
     void ClearAnimation();

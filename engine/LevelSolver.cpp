@@ -137,8 +137,9 @@ public:
             return FResult;
         auto game = std::make_shared<TGame>(FRoot);
         // The first frames hold no key, to complete the root's own run.
+        // The budget is a hard limit, also inside a hold of any length.
         for (int i = 1; i < FOptions.MinHold; ++i)
-            if (!Advance(*game, {}))
+            if (Spent() || !Advance(*game, {}))
                 return FResult;
         FNodes.push_back({});
         Push(std::move(game), 0, FOptions.MinHold);
@@ -187,7 +188,7 @@ private:
             auto game = std::make_shared<TGame>(*entry.Game);
             std::int64_t frame = entry.Frame;
             bool alive = true;
-            for (int i = 0; i < FOptions.MinHold && alive; ++i) {
+            for (int i = 0; i < FOptions.MinHold && alive && !Spent(); ++i) {
                 alive = Advance(*game, Moves[move]);
                 ++frame;
             }
@@ -198,6 +199,8 @@ private:
                 FResult.Script = ScriptOf(FNodes, std::int32_t(FNodes.size() - 1), FOptions.MinHold);
                 return true;
             }
+            if (Spent())
+                return false;  // the hold was cut short: not a state of the search
             if (!alive || game->RestartLevelEnabled)
                 continue;  // hit, or left: not a way forward
             if (!FSeen.insert(StateKey(*game, frame, FTimed)).second)

@@ -32,6 +32,10 @@ TColour ToSavedFileColour(TColour gameValue);
 // refused before any pixel memory is allocated.
 constexpr int MaxPictureSide = 4096;
 
+// The largest level file read. Even a 4096 x 4096 picture of noise packs into
+// less; anything larger is not a level.
+constexpr qint64 MaxLevelFileBytes = 80 * 1024 * 1024;
+
 struct TPictureResult {
     TPictureResult(QImage picture = {}, QString error = {}, QString title = {})
         : Picture(std::move(picture)), Error(std::move(error)), Title(std::move(title))

@@ -117,6 +117,17 @@ void SwitchOn(TGame& g, const TSwitchRow& row)
     PaintPoints(g.*row.Points, row.Paint);
 }
 
+// A plus switch touched by a probe; the restore of a restart or a fall-out
+// goes through SwitchOn alone.
+void TouchPlus(TGame& g, const TSwitchRow& row)
+{
+    if (g.*row.Flag != 0)
+        return;
+    SwitchOn(g, row);
+    if (g.RestoreWatcher)
+        g.RestoreWatcher->BlocksRestored(g, g.*row.Points);
+}
+
 void SwitchOff(TGame& g, const TSwitchRow& row)
 {
     if (g.*row.Flag != 1)
@@ -166,11 +177,11 @@ void TouchSpecialPixel(std::int32_t X, std::int32_t Y)
     TZumbrel& p = g.Player;
     const long double y = Y;
     switch (g.Stage.Pixel(X, Y)) {
-    case PlusGreenCode: SwitchOn(g, SwitchRows[0]); break;
-    case PlusYellowCode: SwitchOn(g, SwitchRows[1]); break;
-    case PlusGrayCode: SwitchOn(g, SwitchRows[2]); break;
-    case PlusPinkCode: SwitchOn(g, SwitchRows[3]); break;
-    case PlusBlueCode: SwitchOn(g, SwitchRows[4]); break;
+    case PlusGreenCode: TouchPlus(g, SwitchRows[0]); break;
+    case PlusYellowCode: TouchPlus(g, SwitchRows[1]); break;
+    case PlusGrayCode: TouchPlus(g, SwitchRows[2]); break;
+    case PlusPinkCode: TouchPlus(g, SwitchRows[3]); break;
+    case PlusBlueCode: TouchPlus(g, SwitchRows[4]); break;
     case MinusGreenCode: SwitchOff(g, SwitchRows[0]); break;
     case MinusYellowCode: SwitchOff(g, SwitchRows[1]); break;
     case MinusGrayCode: SwitchOff(g, SwitchRows[2]); break;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Colour.h"
+#include "ColourCodes.h"
 #include "Game.h"
 #include "PointList.h"
 
+#include <array>
 #include <cstdint>
 
 // The level scanner and the pixel world. They work on the Stage of the game
@@ -18,6 +20,20 @@ void ClearStageRect(std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t
 
 void TouchSpecialPixel(std::int32_t X, std::int32_t Y);
 
+// Whether a partly transparent pixel of this alpha can be one of the codes.
+// Scenery of any other alpha (a level's backdrop, the rims of strokes) has
+// no effect, and a probe of it must cost no more than one of empty space.
+inline bool MayBeCode(unsigned alpha)
+{
+    static constexpr auto CodeAlphas = [] {
+        std::array<bool, 256> alphas{};
+        for (const TCodeEntry& entry : CodeTable)
+            alphas[AlphaOf(entry.GameValue)] = true;
+        return alphas;
+    }();
+    return CodeAlphas[alpha];
+}
+
 // The only solidity test: true exactly for an opaque Stage pixel. A partly
 // transparent pixel runs its effect as a side effect, so every probe counts.
 // Hundreds run per frame: the common cases are one read, inline.
@@ -26,7 +42,7 @@ inline bool IsSolid(std::int32_t X, std::int32_t Y)
     const unsigned alpha = AlphaOf(Game().Stage.Pixel(X, Y));
     if (alpha == 0xFF)
         return true;
-    if (alpha != 0)
+    if (alpha != 0 && MayBeCode(alpha))
         TouchSpecialPixel(X, Y);
     return false;
 }

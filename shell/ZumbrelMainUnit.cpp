@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <utility>
+
 
 namespace {
 
@@ -72,11 +74,13 @@ void KeepRunning(QTimer* timer, bool enabled)
 }  // namespace
 
 TZumbrelForm::TZumbrelForm(const TProgressFile& progressFile, const QString& progressText, QWidget* parent)
-    : QWidget(parent), ProgressText(progressText), FProgressFile(progressFile)
+    : QWidget(parent), Progress(progressFile, progressText)
 {
     FElapsed.start();
     Clock = [this] { return FElapsed.nsecsElapsed(); };
     ShowError = [this](const QString& message) { QMessageBox::critical(this, WindowTitle, message); };
+    AskToReset = [this] { return AskResetQuestion(this); };
+    AskAfterFailedSave = [this](const QString& message) { return AskAfterFailedProgressSave(this, message); };
     Game.Host = this;
 
     SetUpWindow();
@@ -199,10 +203,18 @@ void TZumbrelForm::BuildLevelTiles()
         auto* tile = new TPictureView(place, Levels);
         tile->setObjectName(QStringLiteral("Level%1").arg(number));
         tile->setCursor(Qt::PointingHandCursor);
-        tile->SetPicture(IsLevelFinished(ProgressText, number) ? FinishedTilePicture()
-                                                               : UnfinishedTilePicture(number));
         connect(tile, &TPictureView::clicked, this, [this, tile] { LevelClick(tile); });
         LevelTiles[index] = tile;
+    }
+    ShowProgressOnTiles();
+}
+
+void TZumbrelForm::ShowProgressOnTiles()
+{
+    for (int index = 0; index < BuiltInLevelCount; ++index) {
+        const int number = index + 1;
+        LevelTiles[index]->SetPicture(IsLevelFinished(Progress.ProgressText(), number) ? FinishedTilePicture()
+                                                                                       : UnfinishedTilePicture(number));
     }
 }
 
@@ -230,11 +242,15 @@ void TZumbrelForm::OpenLevelLinkClick()
     FEditor->OpenLevelLinkClick();
 }
 
+// Forgetting every finished level cannot be undone, so it is asked first.
 void TZumbrelForm::ResetLinkClick()
 {
-    for (int index = 0; index < BuiltInLevelCount; ++index)
-        LevelTiles[index]->SetPicture(UnfinishedTilePicture(index + 1));
-    ProgressText = FreshProgressText();
+    if (!AskToReset())
+        return;
+    const QString error = Progress.Reset();
+    ShowProgressOnTiles();
+    if (!error.isEmpty())
+        ShowError(error);
 }
 
 void TZumbrelForm::LevelClick(TPictureView* tile)
@@ -271,6 +287,14 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
     if (!Game.FrameLeft)
         ShowGame();
     ReflectGame();
+}
+
+void TZumbrelForm::PlayLoneLevel(const QImage& picture)
+{
+    CreditTimerTimer();
+    Game.CurrentLevelName.clear();
+    FLoneLevel = true;
+    StartGame(picture);
 }
 
 void TZumbrelForm::ShowGame()
@@ -376,12 +400,29 @@ void TZumbrelForm::ShowLevelSelect()
     Stage->hide();
     Animation->hide();
     FEditor->Screen()->hide();
+    ShowProgressOnTiles();
     Levels->show();
     ShowFrameTimes();
+    ShowPendingProgressError();
+}
+
+// A win's save failing is told once the grid is back, not over the
+// celebration; the win stays pending and is saved again later.
+void TZumbrelForm::ShowPendingProgressError()
+{
+    if (FProgressError.isEmpty())
+        return;
+    ShowError(std::exchange(FProgressError, QString()));
 }
 
 void TZumbrelForm::ShowEditor()
 {
+    // The game ends as any game of a picture does, but a lone level was never
+    // in the editor, so its player goes back to the grid.
+    if (std::exchange(FLoneLevel, false)) {
+        ShowLevelSelect();
+        return;
+    }
     EndKeySource();
     Animation->hide();
     FEditor->Screen()->show();
@@ -394,7 +435,7 @@ void TZumbrelForm::MarkLevelFinished(const QString& levelName, int levelNumber)
     for (TPictureView* tile : LevelTiles)
         if (tile->objectName() == levelName)
             tile->SetPicture(FinishedTilePicture());
-    MarkLevelFinishedIn(ProgressText, levelNumber);
+    FProgressError = Progress.MarkLevelFinished(levelNumber);
 }
 
 void TZumbrelForm::closeEvent(QCloseEvent* event)
@@ -402,21 +443,25 @@ void TZumbrelForm::closeEvent(QCloseEvent* event)
     FormClose(event);
 }
 
-// A failed save keeps the window open, so closing it again tries again and
-// the progress is not lost silently.
+// A save that fails is reported with the choice to try again, to quit all
+// the same (a read-only or full disk would otherwise trap the user), or to
+// stay.
 void TZumbrelForm::FormClose(QCloseEvent* event)
 {
     if (!FEditor->CloseRequested()) {
         event->ignore();
         return;
     }
-    const QString error = FProgressFile.Save(ProgressText);
-    if (error.isEmpty()) {
-        event->accept();
-        return;
+    for (QString error = Progress.Save(); !error.isEmpty(); error = Progress.Save()) {
+        const TFailedSaveAnswer answer = AskAfterFailedSave(error);
+        if (answer == TFailedSaveAnswer::Quit)
+            break;
+        if (answer == TFailedSaveAnswer::Stay) {
+            event->ignore();
+            return;
+        }
     }
-    event->ignore();
-    ShowError(error);
+    event->accept();
 }
 
 // Games of the editor come back to it, whatever was played before.
@@ -424,6 +469,13 @@ void TZumbrelForm::PlayDesign(const QImage& picture, const TKeyScript& way, cons
 {
     Game.CurrentLevelName.clear();
     StartGame(picture, way.FrameCount() > 0 ? PlayedBy(way) : nullptr);
+    if (Stage->isVisible())
+        SetCaption(title);
+}
+
+void TZumbrelForm::PlayLevelFile(const QImage& picture, const QString& title)
+{
+    PlayLoneLevel(picture);
     if (Stage->isVisible())
         SetCaption(title);
 }
@@ -455,7 +507,7 @@ bool TZumbrelForm::ShiftPressed() const
 
 QString TZumbrelForm::DataFolder() const
 {
-    return QFileInfo(FProgressFile.Path()).absolutePath();
+    return QFileInfo(Progress.File().Path()).absolutePath();
 }
 
 int TZumbrelForm::VirtualKeyOf(int qtKey)

@@ -5,7 +5,8 @@
 #include "FramePacer.h"
 #include "FrameStats.h"
 #include "Game.h"
-#include "ProgressFile.h"
+#include "Progress.h"
+#include "ProgressQuestions.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -28,9 +29,9 @@ class TRectangle;
 // a few large controls: the credits splash over the level grid for the first
 // moments, the level grid, the editor, and the two layers of a running game.
 // It owns the game and drives it with its timers, feeds it the keyboard, and
-// keeps the progress that is written back when the window closes. The
-// editor is put on its screen here and hears from the window through a few
-// calls; it asks the window for what it needs as its host.
+// keeps the progress, saved after every win and Reset and when the window
+// closes. The editor is put on its screen here and hears from the window
+// through a few calls; it asks the window for what it needs as its host.
 //
 // The controls are found by their names ("Stage", "Level7", "BackLink").
 class TZumbrelForm : public QWidget, public TGameHost, private TEditorHost {
@@ -53,7 +54,7 @@ public:
     QTimer* Win;
 
     TGame Game;
-    QString ProgressText;
+    TProgress Progress;
 
     // Where the built-in level pictures LEVEL1..LEVEL60 are found.
     QString BuiltInLevelFolder = QStringLiteral(":/levels");
@@ -63,6 +64,12 @@ public:
 
     // Shows an error to the user; a message box unless replaced.
     std::function<void(const QString&)> ShowError;
+
+    // Asked before Reset forgets every finished level; No is the default.
+    std::function<bool()> AskToReset;
+
+    // Asked when the progress cannot be saved as the window closes.
+    std::function<TFailedSaveAnswer(const QString& error)> AskAfterFailedSave;
 
     // Sets the keys of each frame of a game in place of the player's hands:
     // called with the keyboard table and the frame's number (1 is the frame
@@ -82,6 +89,11 @@ public:
     // Starts a game of the picture whose top-left 650 x 450 pixels are the
     // level, and shows it. A key source, if given, plays this game.
     void StartGame(const QImage& picture, TKeySource keys = {});
+
+    // Plays a picture that is no built-in level, as a level named on the
+    // command line is played: at once, the credits taken away, and when its
+    // game ends the level grid shows rather than the editor.
+    void PlayLoneLevel(const QImage& picture);
 
     // The timers' handlers: each hands its tick to the game.
     void LoopTimer();
@@ -105,6 +117,7 @@ protected:
 private:
     // What the editor asks of the window.
     void PlayDesign(const QImage& picture, const TKeyScript& way, const QString& title) override;
+    void PlayLevelFile(const QImage& picture, const QString& title) override;
     void EnterEditor() override;
     void LeaveEditor() override;
     void ReportError(const QString& message) override;
@@ -120,6 +133,8 @@ private:
     void CreateTimers();
     QTimer* CreateTimer(int intervalMs, void (TZumbrelForm::*handler)());
     void BuildLevelTiles();
+    void ShowProgressOnTiles();
+    void ShowPendingProgressError();
     void FormClose(QCloseEvent* event);
 
     void ShowGame();
@@ -143,11 +158,12 @@ private:
     TPictureView* CreditImage;
     TFrameTimeOverlay* FrameTimeOverlay;  // over the play area, F3
 
-    TProgressFile FProgressFile;
+    QString FProgressError;
     TFramePacer FPacer;
     TFrameStats FFrameStats;
     bool FFrameTimesWanted = false;
     QElapsedTimer FElapsed;
     TKeySource FKeySource;
     std::int64_t FKeyFrame = 0;
+    bool FLoneLevel = false;  // the running game goes back to the grid
 };

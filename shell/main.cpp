@@ -1,5 +1,6 @@
-// The game's program: reads the progress, opens the window, runs until the
-// window is closed.
+// The game's program: reads its command line and the progress, opens the
+// window, runs until the window is closed.
+#include "CommandLine.h"
 #include "Fonts.h"
 #include "LevelEditor.h"
 #include "ProgressFile.h"
@@ -10,7 +11,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
+
+constexpr int UsageErrorExit = 2;
 
 void CentreOnScreen(QWidget& window)
 {
@@ -18,11 +23,52 @@ void CentreOnScreen(QWidget& window)
     window.move(screen.center() - window.frameGeometry().center() + window.pos());
 }
 
+QStringList ArgumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Asked once the window is up, so that the questions and messages show over
+// it. Work an earlier run left unsaved is offered back first, so that
+// opening a file can still ask about it.
+void Perform(const TCommandLine& command, TZumbrelForm& form, TLevelEditor& editor)
+{
+    editor.OfferRecovery();
+    switch (command.Action) {
+    case TCommandLine::TAction::PlayLevel:
+        editor.PlayFile(command.LevelPath);
+        break;
+    case TCommandLine::TAction::EditLevel:
+        form.CreditTimerTimer();
+        form.CreateLevelLinkClick();
+        if (!command.LevelPath.isEmpty())
+            editor.EditFile(command.LevelPath);
+        break;
+    default:
+        break;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const TCommandLine command = TCommandLine::Parse(ArgumentsOf(argc, argv));
+    if (command.Action == TCommandLine::TAction::Print) {
+        std::fputs(command.Output.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (command.Action == TCommandLine::TAction::Refuse) {
+        std::fputs(command.Output.toLocal8Bit().constData(), stderr);
+        return UsageErrorExit;
+    }
+
     QApplication application(argc, argv);
+    // Ties the window to the installed desktop entry, for its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZUMBREL_APP_ID));
     RegisterFontSubstitutes();
 
     // A progress file that can be neither read nor created ends the program
@@ -37,7 +83,7 @@ int main(int argc, char** argv)
     TZumbrelForm form(progressFile, progress.ProgressText);
     CentreOnScreen(form);
     form.show();
-    // Asked once the window is up, so the question shows over it.
-    QTimer::singleShot(0, &form.Editor(), &TLevelEditor::OfferRecovery);
+    TLevelEditor& editor = form.Editor();
+    QTimer::singleShot(0, &editor, [&command, &form, &editor] { Perform(command, form, editor); });
     return application.exec();
 }

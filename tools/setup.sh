@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-open-sans
   clang libclang-rt-14-dev
+  fonts-urw-base35
+  desktop-file-utils appstream dpkg-dev file man-db
+  xvfb xdotool imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -40,4 +40,37 @@ TEST(KeyScript, TextRoundTripsAndMergesEqualRuns)
     EXPECT_EQ(again->ToText(), script.ToText());
 }
 
+// Counts from outside can be as large as the format allows; joining two
+// such runs must not overflow.
+TEST(KeyScript, RunsAtTheCountLimitStayApart)
+{
+    QString error;
+    const auto script = TKeyScript::Parse("R 2147483647\nR 1\n", &error);
+    ASSERT_TRUE(script) << error.toStdString();
+    EXPECT_EQ(script->FrameCount(), 2147483648LL);
+    EXPECT_TRUE(script->KeysOfFrame(2147483648LL).Right);
+    EXPECT_EQ(script->Runs().size(), 2u);
+}
+
+// A bad line is shown quoted, short and without control characters, so it
+// can neither drive the terminal nor flood it.
+TEST(KeyScript, ABadLineIsQuotedSafelyAndCutShort)
+{
+    struct TCase {
+        QString Line;
+        QString Shown;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("R two"), QStringLiteral("\"R two\"")},
+        {QStringLiteral("\x1b[2JR"), QStringLiteral("\"\\x1b[2JR\"")},
+        {QStringLiteral("R") + QChar(0) + QStringLiteral("x"), QStringLiteral("\"R\\x00x\"")},
+        {QString(10'000'000, u'Q'), u'"' + QString(40, u'Q') + QStringLiteral("...\"")},
+    };
+    for (const TCase& c : cases) {
+        QString error;
+        EXPECT_FALSE(TKeyScript::Parse(c.Line + u'\n', &error));
+        EXPECT_EQ(error, QStringLiteral("line 1: expected KEYS [COUNT], got ") + c.Shown);
+    }
+}
+
 }  // namespace

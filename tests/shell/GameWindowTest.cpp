@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 constexpr QRgb Ground = 0xFF000000;
@@ -152,4 +154,55 @@ TEST_F(GameWindow, F3ShowsFrameTimesOverAGameOnly)
     Press(Qt::Key_Escape);
     RunFrames(1);
     EXPECT_FALSE(overlay->isVisible()) << "left with the game";
+}
+
+// A level named on the command line plays at once, over the credits, and
+// however its game ends the level grid shows, with no level marked; the
+// next game of the editor comes back to the editor again.
+TEST_F(GameWindow, LoneLevelEndsOnTheGridHoweverItEnds)
+{
+    const auto escape = [this] {
+        Form->PlayLoneLevel(FloorLevel());
+        EXPECT_EQ(VisibleScreens(), PlayScreen);
+        Press(Qt::Key_Escape);
+        RunFrames(1);
+        Release(Qt::Key_Escape);
+    };
+    const auto escapeHeldAtTheStart = [this] {
+        Press(Qt::Key_Escape);
+        Form->PlayLoneLevel(FloorLevel());
+        Release(Qt::Key_Escape);
+    };
+    const auto win = [this] {
+        // A crown on the floor a little to the right.
+        QImage level = FloorLevel();
+        for (int y = FloorTop - 60; y < FloorTop; ++y)
+            for (int x = 200; x < 210; ++x)
+                level.setPixel(x, y, CrownCode);
+        Form->PlayLoneLevel(level);
+        Press(Qt::Key_Right);
+        for (int frame = 0; frame < 500 && !Form->Game.WinEnabled; ++frame)
+            RunFrames(1);
+        Release(Qt::Key_Right);
+        ASSERT_TRUE(Form->Game.WinEnabled) << "the crown is reached";
+        for (int step = 0; step < 100 && Form->Game.WinEnabled; ++step)
+            Form->WinTimer();
+    };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"Escape", escape}, {"EscapeHeldAtTheStart", escapeHeldAtTheStart}, {"Win", win}};
+    for (const auto& [name, play] : endings) {
+        SCOPED_TRACE(name);
+        OpenForm();
+        play();
+        EXPECT_EQ(VisibleScreens(), QStringList{"Levels"}) << "no credits, no editor";
+        EXPECT_FALSE(Form->Loop->isActive());
+        EXPECT_EQ(Form->Progress.ProgressText(), QString(60, u'0'));
+
+        Form->CreateLevelLinkClick();
+        Form->StartGame(FloorLevel());
+        Press(Qt::Key_Escape);
+        RunFrames(1);
+        Release(Qt::Key_Escape);
+        EXPECT_EQ(VisibleScreens(), (QStringList{"LevelDesign", "BackLink"}));
+    }
 }

@@ -1,13 +1,12 @@
 #include "CliCommands.h"
 
 #include "AtomicFile.h"
-
+#include "BoundedFile.h"
 #include "Game.h"
 #include "LevelArgument.h"
 #include "LevelSolver.h"
 #include "ScriptedPlay.h"
 
-#include <QFile>
 
 #include <cstdio>
 #include <optional>
@@ -61,15 +60,19 @@ std::optional<TRunOptions> ParseRunOptions(const QStringList& words, QString* er
     return options;
 }
 
+// Far more than any level needs (a line a frame for days of play), small
+// enough that a mistaken file is refused rather than read for ever.
+constexpr qint64 MaxKeyFileBytes = 16 * 1024 * 1024;
+
 std::optional<TKeyScript> ReadKeyScript(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    const TFileBytes file = ReadBoundedFile(path, MaxKeyFileBytes);
+    if (!file.Ok()) {
+        *error = file.Error;
         return std::nullopt;
     }
     QString parseError;
-    std::optional<TKeyScript> script = TKeyScript::Parse(QString::fromUtf8(file.readAll()), &parseError);
+    std::optional<TKeyScript> script = TKeyScript::Parse(QString::fromUtf8(file.Bytes), &parseError);
     if (!script)
         *error = QStringLiteral("%1: %2").arg(path, parseError);
     return script;

@@ -1,10 +1,12 @@
 // zumbrel-levelbuild: turns the level sources into the built-in level pictures.
 //
-//   zumbrel-levelbuild REPO            writes assets/levels/LEVELn.png and docs/levels.png
-//   zumbrel-levelbuild REPO --check    only compares the committed pictures with their sources
+//   zumbrel-levelbuild REPO                  writes assets/levels/LEVELn.png and docs/levels.png
+//   zumbrel-levelbuild REPO --check          only compares the committed pictures with their sources
+//   zumbrel-levelbuild --one SOURCE PICTURE  builds one source into a picture, for a level in the making
 //
 // Each source assets/levels/src/LEVELn.txt is replayed through the editor's
-// own painting and stamping, so a picture is exactly what the editor makes.
+// own painting and stamping over its terrain, so a picture is exactly what
+// the editor makes.
 #include "AtomicFile.h"
 #include "BuiltInLevels.h"
 #include "LevelContactSheet.h"
@@ -16,6 +18,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -37,32 +40,47 @@ QString WriteAsBuilt(const QImage& picture, const QString& path)
     return WriteFileAtomically(path, bytes);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The source built, or nothing after an error has been printed.
+std::optional<TLevelSource> Build(const QString& sourcePath)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
-    if (arguments.isEmpty())
-        return Fail(QStringLiteral("usage: zumbrel-levelbuild REPO [--check]"));
-    const QDir repo(arguments[0]);
-    const bool check = arguments.contains(QStringLiteral("--check"));
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sourcePath), qPrintable(source.errorString()));
+        return std::nullopt;
+    }
+    TLevelSourceResult built = BuildLevelSource(QString::fromUtf8(source.readAll()));
+    if (!built.Ok()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sourcePath), qPrintable(built.Error));
+        return std::nullopt;
+    }
+    return std::move(built.Level);
+}
 
+int BuildOne(const QString& sourcePath, const QString& picturePath)
+{
+    const std::optional<TLevelSource> level = Build(sourcePath);
+    if (!level)
+        return 1;
+    if (const QString error = WriteAsBuilt(level->Design.Picture(), picturePath); !error.isEmpty())
+        return Fail(error);
+    std::printf("%s built\n", qPrintable(picturePath));
+    return 0;
+}
+
+int BuildAll(const QDir& repo, bool check)
+{
     std::vector<TLevelThumbnail> thumbnails;
     int problems = 0;
     for (int n = 1; n <= BuiltInLevelCount; ++n) {
         const QString sourcePath = repo.filePath(QStringLiteral("assets/levels/src/LEVEL%1.txt").arg(n));
-        QFile source(sourcePath);
-        if (!source.open(QIODevice::ReadOnly))
+        if (!QFile::exists(sourcePath))
             continue;
-        const TLevelSourceResult built = BuildLevelSource(QString::fromUtf8(source.readAll()));
-        if (!built.Ok()) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(sourcePath), qPrintable(built.Error));
+        const std::optional<TLevelSource> level = Build(sourcePath);
+        if (!level) {
             ++problems;
             continue;
         }
-        const QImage& picture = built.Level.Design.Picture();
+        const QImage& picture = level->Design.Picture();
         const QString picturePath = repo.filePath(QStringLiteral("assets/levels/LEVEL%1.png").arg(n));
         if (check) {
             // Compared as written: the format's file colours do not give
@@ -75,7 +93,7 @@ int main(int argc, char** argv)
         } else if (const QString error = WriteAsBuilt(picture, picturePath); !error.isEmpty()) {
             return Fail(error);
         }
-        thumbnails.push_back({n, built.Level.Name, picture});
+        thumbnails.push_back({n, level->Name, picture});
     }
     if (!check && !thumbnails.empty()) {
         const QString sheet = repo.filePath(QStringLiteral("docs/levels.png"));
@@ -84,4 +102,18 @@ int main(int argc, char** argv)
     }
     std::printf("%zu levels %s, %d problems\n", thumbnails.size(), check ? "checked" : "built", problems);
     return problems == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--one"))
+        return BuildOne(arguments[1], arguments[2]);
+    if (arguments.isEmpty() || arguments[0].startsWith(QLatin1String("--")))
+        return Fail(QStringLiteral("usage: zumbrel-levelbuild REPO [--check] | --one SOURCE PICTURE"));
+    return BuildAll(QDir(arguments[0]), arguments.contains(QStringLiteral("--check")));
 }
