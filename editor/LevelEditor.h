@@ -60,6 +60,10 @@ public:
     std::function<std::optional<QString>(const QString& title)> AskForTitle;
     // True to play a design that the question says cannot be won.
     std::function<bool(const QString& question)> AskToPlay;
+    // The open dialog as it is unless replaced: the recent designs with
+    // their thumbnails first, when there are any, then the file dialog for
+    // any other file.
+    QString ChooseFileToOpen(const QString& lastChosen);
 
     // "Open Level" on the level grid: the chosen file is played through the
     // design.
@@ -169,7 +173,6 @@ private:
     bool SettleUnsavedWork();
     // A design saved or opened is first among the recent ones.
     void Remember(const QString& path);
-    QString ChooseFileToOpen(const QString& lastChosen);
 
     void DesignChanged(const QStringList& notes);
     void UpdateCaption();

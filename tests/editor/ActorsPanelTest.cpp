@@ -320,7 +320,7 @@ TEST_F(Stickers, ThePanelIsDraggedAside)
     QTest::mouseMove(Form->windowHandle(), grip + QPoint(300, 0));
     QTest::mouseMove(Form->windowHandle(), grip + QPoint(600, 50));
     QTest::mouseRelease(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, grip + QPoint(600, 50));
-    EXPECT_EQ(Panel()->pos(), QPoint(650 - 225, 0));
+    EXPECT_EQ(Panel()->geometry().topRight(), QPoint(650 - 1, 450 - Panel()->height()));
     EXPECT_EQ(FilledOutside(QRect()), 0) << "nothing painted";
 }
 

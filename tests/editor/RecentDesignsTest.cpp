@@ -6,9 +6,11 @@
 #include "RecentDesigns.h"
 #include "RecentDesignsDialog.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -50,6 +52,32 @@ TEST_F(RecentDesigns, ShowThumbnailsTitlesAndPaths)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.ChosenPath(), plain);
     EXPECT_FALSE(dialog.OtherFileWanted());
+}
+
+// "Open" shows the recent designs, newest first, and opens the one chosen.
+TEST_F(RecentDesigns, AreOfferedByOpen)
+{
+    const QImage first = FilledPicture(0xFF3399FF);
+    const QString firstPath = SavePicture(first, QStringLiteral("first.png"));
+    OpenAnswer = firstPath;
+    Click(Link("OpenLink"));
+    OpenPicture(FilledPicture(0xFFFF33CC));
+    Editor->OpenDialog = [this](const QString& lastChosen) { return Editor->ChooseFileToOpen(lastChosen); };
+
+    QStringList offered;
+    QTimer::singleShot(0, Form.get(), [&offered] {
+        auto* dialog = qobject_cast<TRecentDesignsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (int row = 0; row < dialog->Designs()->count(); ++row)
+            offered << dialog->Designs()->item(row)->text();
+        dialog->Designs()->setCurrentRow(1);
+        QTest::mouseClick(dialog->OpenButton(), Qt::LeftButton);
+    });
+    Click(Link("OpenLink"));
+    EXPECT_EQ(offered, (QStringList{"opened.png", "first.png"}));
+    EXPECT_EQ(Design(), first);
+    EXPECT_EQ(Recent().first(), firstPath);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
 }
 
 TEST_F(RecentDesigns, OtherFileLeadsToTheFileDialog)
