@@ -555,7 +555,11 @@ void TZumbrelForm::keyReleaseEvent(QKeyEvent* event)
 // forgetting them all keeps the Zumbrel from walking on by itself.
 void TZumbrelForm::focusOutEvent(QFocusEvent* event)
 {
-    Game.Keyboard.Clear();
+    // Focus taken by one of the window's own controls (a click on the
+    // editor's canvas) leaves the keys coming here: Shift held then is
+    // still held. Only keys let go outside the window go unseen.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        Game.Keyboard.Clear();
     QWidget::focusOutEvent(event);
 }
 

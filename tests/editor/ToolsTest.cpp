@@ -145,6 +145,24 @@ TEST_F(Tools, SelectionKeysCopyPasteAndDelete)
     EXPECT_TRUE(Editor->Document().History().CanUndo());
 }
 
+// Shift held while a click takes the keyboard focus from the window to one
+// of the editor's controls is still held at the press: the line is
+// straight.
+TEST_F(Tools, ShiftStaysHeldWhileTheFocusMovesWithinTheWindow)
+{
+    Form->activateWindow();
+    Form->setFocus(Qt::OtherFocusReason);
+    PressKey(Qt::Key_Shift);
+    Canvas()->setFocus(Qt::MouseFocusReason);
+    Press(QPoint(100, 100));
+    MoveTo(QPoint(200, 300));
+    MoveTo(QPoint(300, 100));
+    Release(QPoint(300, 100));
+    ReleaseKey(Qt::Key_Shift);
+    EXPECT_NE(DesignAt(200, 100), Transparent) << "on the straight line";
+    EXPECT_EQ(DesignAt(200, 300), Transparent) << "the pointer's path is not painted";
+}
+
 // Ctrl and the right button play the design from that place; the design
 // keeps its own start.
 TEST_F(Tools, CtrlRightClickPlaysFromThere)
