@@ -136,7 +136,7 @@ QString TDesignDocument::OpenFrom(const QString& path)
 {
     const TPictureResult opened = LoadLevelPicture(path);
     if (!opened.Ok())
-        return QStringLiteral("Cannot open %1").arg(opened.Error);
+        return CannotOpen(opened.Error);
     BeginStep();
     FDesign.Replace(LevelArea(opened.Picture));
     EndStep({}, true);
@@ -149,6 +149,11 @@ QString TDesignDocument::OpenFrom(const QString& path)
     if (opened.Picture.size() != QSize(LevelWidth, LevelHeight))
         emit Notice(SizeNotice(Name(), opened.Picture.size()));
     return {};
+}
+
+QString TDesignDocument::CannotOpen(const QString& reason)
+{
+    return QStringLiteral("Cannot open %1").arg(reason);
 }
 
 bool TDesignDocument::SettleUnsavedWork(const TAskToSave& ask, const std::function<bool()>& save,

@@ -69,6 +69,8 @@ public:
     // padded with empty pixels where it is smaller, and a notice says so.
     QString SaveTo(const QString& path);
     QString OpenFrom(const QString& path);
+    // What is told of a file that cannot be opened, from the reason given.
+    static QString CannotOpen(const QString& reason);
 
     // Unsaved work is replaced or left only once the level maker has saved
     // it or let it go: asks, and saves when told to. True when it may go.

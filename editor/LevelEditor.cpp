@@ -97,11 +97,6 @@ bool SameFile(const QString& a, const QString& b)
     return !a.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-QString CannotOpen(const TPictureResult& failure)
-{
-    return QStringLiteral("Cannot open %1").arg(failure.Error);
-}
-
 TUnsavedAnswer AskWithMessageBox(QWidget* window, const QString& designName)
 {
     const auto answer = QMessageBox::question(
@@ -688,7 +683,7 @@ void TLevelEditor::PlayFile(const QString& path)
 {
     const TPictureResult opened = LoadLevelPicture(path);
     if (!opened.Ok()) {
-        FHost.ReportError(CannotOpen(opened));
+        FHost.ReportError(TDesignDocument::CannotOpen(opened.Error));
         return;
     }
     FHost.PlayLevelFile(opened.Picture, opened.Title);
