@@ -6,6 +6,7 @@
 #include "LevelArgument.h"
 #include "LevelSolver.h"
 #include "ScriptedPlay.h"
+#include "TraceText.h"
 
 #include <QFile>
 
@@ -73,35 +74,6 @@ std::optional<TKeyScript> ReadKeyScript(const QString& path, QString* error)
     if (!script)
         *error = QStringLiteral("%1: %2").arg(path, parseError);
     return script;
-}
-
-const char* StateName(TFrameState state)
-{
-    switch (state) {
-    case TFrameState::Hit: return "hit";
-    case TFrameState::Won: return "won";
-    case TFrameState::Left: return "left";
-    case TFrameState::Running: break;
-    }
-    return "running";
-}
-
-void PrintTraceLine(const TGame& game, std::int64_t frame, TFrameState state)
-{
-    const TZumbrel& p = game.Player;
-    std::printf("frame=%lld x=%.21Lg y=%.21Lg xs=%.21Lg ys=%.21Lg wp=%.21Lg mwp=%.21Lg jump=%d hit=%d dir=%d "
-                "on=%d%d%d%d%d state=%s\n",
-                static_cast<long long>(frame), p.X, p.Y, p.XSpeed, p.YSpeed, p.WalkPower, p.MaxWalkPower,
-                p.CanJump ? 1 : 0, p.Hit ? 1 : 0, p.Direction, game.GreenOn, game.YellowOn, game.GrayOn,
-                game.PinkOn, game.BlueOn, StateName(state));
-}
-
-template <typename TActor>
-void PrintActors(const std::vector<TActor>& actors, const char* className, std::int64_t frame)
-{
-    for (std::size_t i = 0; i < actors.size(); ++i)
-        std::printf("actor frame=%lld class=%s i=%zu x=%.21Lg y=%.21Lg\n", static_cast<long long>(frame), className, i,
-                    actors[i].X, actors[i].Y);
 }
 
 // Scan order: the arrays in the order the level format lists their markers.
@@ -174,11 +146,9 @@ int RunCommand(const QStringList& arguments, bool verifyOnly)
     const TPlayOutcome outcome =
         PlayScript(game, level.Picture, *script, options->Frames, [&](std::int64_t frame, TFrameState state) {
             if (options->Trace)
-                PrintTraceLine(game, frame, state);
+                std::fputs(TraceLine(game, frame, state).c_str(), stdout);
             if (options->Actors)
-                ForEachActorArray(game, [frame](const auto& actors, const char* className) {
-                    PrintActors(actors, className, frame);
-                });
+                std::fputs(ActorLines(game, frame).c_str(), stdout);
         });
     std::printf("result %s frame=%lld\n", ResultName(outcome.Result), static_cast<long long>(outcome.Frame));
     return outcome.Result == TPlayResult::Won ? 0 : 1;
