@@ -22,12 +22,12 @@ TBubble TBubble::Create(long double X, long double Y)
     return b;
 }
 
-void TBubble::Draw()
+void TBubble::Draw(TGame& game)
 {
     // Risen past the top: start again from the start height (Pops is kept).
     if (Y < 0)
         Y = BubbleY;
-    TZumbrel& p = Game().Player;
+    TZumbrel& p = game.Player;
     if (p.Y + p.Height - Y < 15 && Y - p.Y < 70 && fabsl(X - p.X) < 12 && p.YSpeed > 0) {
         p.Y = Y - p.Height - 1;
         p.YSpeed = 0;
@@ -43,5 +43,5 @@ void TBubble::Draw()
     BubbleDestinationRect.Top = float(Y);
     BubbleDestinationRect.SetWidth(Width);
     BubbleDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().BubbleImage, BubbleSourceRect, BubbleDestinationRect, TSampling::NearestNeighbour);
+    DrawSprite(game, TSprites::Get().BubbleImage, BubbleSourceRect, BubbleDestinationRect, TSampling::NearestNeighbour);
 }

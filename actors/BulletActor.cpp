@@ -23,7 +23,7 @@ TBullet TBullet::Create(long double X, long double Y)
     return b;
 }
 
-void TBullet::Draw()
+void TBullet::Draw(TGame& game)
 {
     if (X < 0) {
         X = GunX;
@@ -38,8 +38,8 @@ void TBullet::Draw()
     BulletDestinationRect.Top = float(Y);
     BulletDestinationRect.SetWidth(Width);
     BulletDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().BulletImage, BulletSourceRect, BulletDestinationRect, TSampling::NearestNeighbour);
-    TZumbrel& player = Game().Player;
+    DrawSprite(game, TSprites::Get().BulletImage, BulletSourceRect, BulletDestinationRect, TSampling::NearestNeighbour);
+    TZumbrel& player = game.Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;
 }

@@ -28,9 +28,9 @@ TCup TCup::Create(long double X, long double Y)
     return c;
 }
 
-void TCup::Draw()
+void TCup::Draw(TGame& game)
 {
-    TZumbrel& p = Game().Player;
+    TZumbrel& p = game.Player;
     if (Y > CupY)
         Direction = -Speed;
     if (Y < p.Height + TopMargin)
@@ -43,11 +43,11 @@ void TCup::Draw()
     }
     Y = Y + Direction;
     // Every cup probes the player's top centre every frame, rider or not.
-    if (IsSolid(nearest(p.X + p.Width * 0.5L), nearest(p.Y)))
+    if (IsSolid(game, nearest(p.X + p.Width * 0.5L), nearest(p.Y)))
         p.Y = p.Y + HeadBump;
     CupDestinationRect.Left = float(X);
     CupDestinationRect.Top = float(Y);
     CupDestinationRect.SetWidth(Width);
     CupDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().CupImage, CupSourceRect, CupDestinationRect, TSampling::NearestNeighbour);
+    DrawSprite(game, TSprites::Get().CupImage, CupSourceRect, CupDestinationRect, TSampling::NearestNeighbour);
 }

@@ -2,6 +2,8 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 #include <cstdint>
 
 // A cup going up and down like a lift between its start height and near the
@@ -9,7 +11,7 @@
 class TCup {
 public:
     static TCup Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect CupSourceRect;
     TFloatRect CupDestinationRect;

@@ -24,9 +24,9 @@ TLetter TLetter::Create(long double X, long double Y)
     return l;
 }
 
-void TLetter::Draw()
+void TLetter::Draw(TGame& game)
 {
-    TZumbrel& p = Game().Player;
+    TZumbrel& p = game.Player;
     const bool landing = p.Y + p.Height - Y < 15 && Y - p.Y < 55 &&
                          fabsl((X + Width * 0.5L) - (p.X + p.Width * 0.5L)) < 27 && p.YSpeed > 0;
     if (landing) {
@@ -44,5 +44,5 @@ void TLetter::Draw()
     BubbleDestinationRect.Top = float(Y);
     BubbleDestinationRect.SetWidth(Width);
     BubbleDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().LetterImage, BubbleSourceRect, BubbleDestinationRect, TSampling::NearestNeighbour);
+    DrawSprite(game, TSprites::Get().LetterImage, BubbleSourceRect, BubbleDestinationRect, TSampling::NearestNeighbour);
 }

@@ -23,9 +23,9 @@ TLight TLight::Create(long double X, long double Y)
     return l;
 }
 
-void TLight::Draw()
+void TLight::Draw(TGame& game)
 {
-    if (CentreContact(X, Y, Width, Height, ContactFactor, Game().Player))
+    if (CentreContact(X, Y, Width, Height, ContactFactor, game.Player))
         LightOn = true;
     const TSprites& sprites = TSprites::Get();
     if (LightOn) {
@@ -34,7 +34,7 @@ void TLight::Draw()
         LightDestinationRect.SetWidth(LitSize);
         LightDestinationRect.SetHeight(LitSize);
         LightSourceRect = {0, 0, float(LitSize), float(LitSize)};
-        DrawSprite(sprites.LightOnImage, LightSourceRect, LightDestinationRect, TSampling::Smooth);
+        DrawSprite(game, sprites.LightOnImage, LightSourceRect, LightDestinationRect, TSampling::Smooth);
         return;
     }
     LightDestinationRect.Left = float(X);
@@ -42,5 +42,5 @@ void TLight::Draw()
     LightDestinationRect.SetWidth(Width);
     LightDestinationRect.SetHeight(Height);
     LightSourceRect = {0, 0, float(Width), float(Height)};
-    DrawSprite(sprites.LightImage, LightSourceRect, LightDestinationRect, TSampling::Smooth);
+    DrawSprite(game, sprites.LightImage, LightSourceRect, LightDestinationRect, TSampling::Smooth);
 }

@@ -24,7 +24,7 @@ TLightning TLightning::Create(long double X, long double Y)
     return l;
 }
 
-void TLightning::Draw()
+void TLightning::Draw(TGame& game)
 {
     if (Y > PlayAreaHeight) {
         X = LightningX;
@@ -35,13 +35,13 @@ void TLightning::Draw()
     Velocity = Velocity + Acceleration;
     Y = Y + Velocity + Acceleration;
     // The bolt's own corner test, made before drawing.
-    TZumbrel& player = Game().Player;
+    TZumbrel& player = game.Player;
     if (fabsl(X - player.X) < Width && fabsl(Y - player.Y) < Height)
         player.Hit = true;
     LightningDestinationRect.Left = float(X);
     LightningDestinationRect.Top = float(Y);
     LightningDestinationRect.SetWidth(Width);
     LightningDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().LightningImage, LightningSourceRect, LightningDestinationRect,
+    DrawSprite(game, TSprites::Get().LightningImage, LightningSourceRect, LightningDestinationRect,
                TSampling::NearestNeighbour);
 }

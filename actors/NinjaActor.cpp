@@ -27,9 +27,9 @@ TNinja TNinja::Create(long double X, long double Y)
     return n;
 }
 
-void TNinja::Draw()
+void TNinja::Draw(TGame& game)
 {
-    TZumbrel& player = Game().Player;
+    TZumbrel& player = game.Player;
     if (fabsl(player.X - X) > FarDistance || fabsl(player.Y - Y) > FarDistance)
         Divider = FarDivider;
     else
@@ -46,5 +46,5 @@ void TNinja::Draw()
     NinjaDestinationRect.Top = float(Y);
     NinjaDestinationRect.SetWidth(Width);
     NinjaDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().NinjaImage, NinjaSourceRect, NinjaDestinationRect, TSampling::Smooth);
+    DrawSprite(game, TSprites::Get().NinjaImage, NinjaSourceRect, NinjaDestinationRect, TSampling::Smooth);
 }

@@ -25,7 +25,7 @@ TScissors TScissors::Create(long double X, long double Y)
     return s;
 }
 
-void TScissors::Draw()
+void TScissors::Draw(TGame& game)
 {
     // Wholly past the left edge: re-enter beyond the right one.
     if (X < -Width)
@@ -37,8 +37,8 @@ void TScissors::Draw()
     BulletDestinationRect.Top = float(Y);
     BulletDestinationRect.SetWidth(Width);
     BulletDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().ScissorsImage, BulletSourceRect, BulletDestinationRect, TSampling::Smooth);
-    TZumbrel& player = Game().Player;
+    DrawSprite(game, TSprites::Get().ScissorsImage, BulletSourceRect, BulletDestinationRect, TSampling::Smooth);
+    TZumbrel& player = game.Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;
 }

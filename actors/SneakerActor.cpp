@@ -22,7 +22,7 @@ TSneaker TSneaker::Create(long double X, long double Y)
     return s;
 }
 
-void TSneaker::Draw()
+void TSneaker::Draw(TGame& game)
 {
     if (X < SneakerX)
         Direction = Speed;
@@ -30,7 +30,7 @@ void TSneaker::Draw()
         Direction = -Speed;
     // Feet less than 2 above and 10 below its top, the player's left edge
     // near a point 4 left of its own, and falling.
-    TZumbrel& p = Game().Player;
+    TZumbrel& p = game.Player;
     if (p.Y + p.Height - Y < 10 && Y - p.Y < 55 && fabsl(X - 4 - p.X) < 12 && p.YSpeed > 0) {
         p.Y = Y - p.Height - 1;
         p.YSpeed = 0;
@@ -42,5 +42,5 @@ void TSneaker::Draw()
     SneakerDestinationRect.Top = float(Y);
     SneakerDestinationRect.SetWidth(Width);
     SneakerDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().SneakerImage, SneakerSourceRect, SneakerDestinationRect, TSampling::Smooth);
+    DrawSprite(game, TSprites::Get().SneakerImage, SneakerSourceRect, SneakerDestinationRect, TSampling::Smooth);
 }

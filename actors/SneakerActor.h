@@ -2,6 +2,8 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 #include <cstdint>
 
 // A sneaker shuttling between its start and the right edge of the Stage,
@@ -9,7 +11,7 @@
 class TSneaker {
 public:
     static TSneaker Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect SneakerSourceRect;
     TFloatRect SneakerDestinationRect;

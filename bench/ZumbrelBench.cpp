@@ -107,7 +107,6 @@ void BM_PaintPoints(benchmark::State& state)
     TGame game;
     game.DrawingEnabled = false;
     game.ComposeAndScan(level.Picture);
-    TGameScope scope(game);
     // The largest colour list, switched off and on again.
     const TPointList* largest = &game.GreenPoints;
     for (const TPointList* list : {&game.YellowPoints, &game.GrayPoints, &game.PinkPoints, &game.BluePoints})
@@ -115,8 +114,8 @@ void BM_PaintPoints(benchmark::State& state)
             largest = list;
     const TColour colour = game.Stage.Pixel((*largest)[0].X, (*largest)[0].Y);
     for (auto _ : state) {
-        PaintPoints(*largest, Transparent);
-        PaintPoints(*largest, colour);
+        PaintPoints(game.Stage, *largest, Transparent);
+        PaintPoints(game.Stage, *largest, colour);
     }
     state.counters["points"] = double(largest->size());
 }

@@ -23,9 +23,6 @@ constexpr QRgb Gold = 0xFFFFD700;
 
 }  // namespace
 
-TGameScope::TGameScope(TGame& game) : FPrevious(CurrentGameOfThread) { CurrentGameOfThread = &game; }
-TGameScope::~TGameScope() { CurrentGameOfThread = FPrevious; }
-
 int LevelNumberOf(const QString& levelName)
 {
     // "Level7" has 6 characters and one digit; "Level12" has two digits.
@@ -39,17 +36,15 @@ TGame::TGame() : Animation(LevelWidth, LevelHeight, QImage::Format_ARGB32_Premul
 
 void TGame::ComposeAndScan(const QImage& picture)
 {
-    TGameScope scope(*this);
     Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
     Animation = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
     Animation.fill(Transparent);
     Stage.CopyFrom(picture, LevelLeft, LevelTop, LevelWidth, LevelHeight);
-    ScanLevel();
+    ScanLevel(*this);
 }
 
 void TGame::StartGame(const QImage& picture)
 {
-    TGameScope scope(*this);
     ComposeAndScan(picture);
     Player = TZumbrel::Create(StartX, StartY);
     DrawFrame();
@@ -62,33 +57,32 @@ void TGame::StartGame(const QImage& picture)
 
 void TGame::DrawFrame()
 {
-    TGameScope scope(*this);
     FrameHit = FrameWon = FrameLeft = false;
     if (DrawingEnabled)
         ClearAnimation();
     // Each array's length is read afresh: the player's step may end the game
     // and empty the arrays that follow it.
     for (std::size_t i = 0; i < BubbleArray.size(); ++i)
-        BubbleArray[i].Draw();
+        BubbleArray[i].Draw(*this);
     for (std::size_t i = 0; i < CupArray.size(); ++i)
-        CupArray[i].Draw();
+        CupArray[i].Draw(*this);
     for (std::size_t i = 0; i < LetterArray.size(); ++i)
-        LetterArray[i].Draw();
+        LetterArray[i].Draw(*this);
     for (std::size_t i = 0; i < SneakerArray.size(); ++i)
-        SneakerArray[i].Draw();
+        SneakerArray[i].Draw(*this);
     for (std::size_t i = 0; i < LightArray.size(); ++i)
-        LightArray[i].Draw();
-    Player.Draw();
+        LightArray[i].Draw(*this);
+    Player.Draw(*this);
     for (std::size_t i = 0; i < CDArray.size(); ++i)
-        CDArray[i].Draw();
+        CDArray[i].Draw(*this);
     for (std::size_t i = 0; i < NinjaArray.size(); ++i)
-        NinjaArray[i].Draw();
+        NinjaArray[i].Draw(*this);
     for (std::size_t i = 0; i < ScissorsArray.size(); ++i)
-        ScissorsArray[i].Draw();
+        ScissorsArray[i].Draw(*this);
     for (std::size_t i = 0; i < LightningArray.size(); ++i)
-        LightningArray[i].Draw();
+        LightningArray[i].Draw(*this);
     for (std::size_t i = 0; i < BulletArray.size(); ++i)
-        BulletArray[i].Draw();
+        BulletArray[i].Draw(*this);
 }
 
 void TGame::LoopTimer()
@@ -114,11 +108,10 @@ void TGame::Timer2Timer()
 
 void TGame::RestartLevelTimer()
 {
-    TGameScope scope(*this);
     Player.Hit = false;
     Player.X = Player.ZumbrelX;
     Player.Y = Player.ZumbrelY;
-    RestoreSwitchBlocks();
+    RestoreSwitchBlocks(*this);
     for (TNinja& ninja : NinjaArray) {
         ninja.X = ninja.NinjaX;
         ninja.Y = ninja.NinjaY;
@@ -136,7 +129,7 @@ void TGame::WinSequence()
     Stage.Fill(Transparent);
     if (DrawingEnabled) {
         ClearAnimation();
-        Player.Win();
+        Player.Win(*this);
     }
     WinEnabled = true;
     FrameWon = true;
@@ -144,7 +137,6 @@ void TGame::WinSequence()
 
 void TGame::WinTimer()
 {
-    TGameScope scope(*this);
     Timer1Enabled = false;
     WinStep = WinStep + 1;
     const std::int32_t k = WinStep;
@@ -166,7 +158,6 @@ void TGame::WinTimer()
 // behind the next screen.
 void TGame::LeaveGame()
 {
-    TGameScope scope(*this);
     LoopEnabled = false;
     RestartLevelEnabled = false;
     WinEnabled = false;

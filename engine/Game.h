@@ -34,9 +34,8 @@ public:
 
 // One game: the composed Stage, the actors, the player, the switch state and
 // the game's timers, with the lifecycle operations that the window's timers
-// drive. A plain value: copying it branches the game. Its operations make it
-// the current game of the thread (Game()) while they run, which is how the
-// player, the actors and the pixel world reach it.
+// drive. A plain value: copying it branches the game. The player, the actors
+// and the pixel world are handed the game they work on.
 class TGame {
 public:
     TGame();
@@ -111,27 +110,6 @@ public:
 private:
     void ClearAnimation();
     void DrawWinDot(long double x, long double y);
-};
-
-// The game whose operation is running on this thread. Every probe goes
-// through here, so it is an inline read of a constant-initialised variable.
-inline thread_local TGame* CurrentGameOfThread = nullptr;
-
-inline TGame& Game()
-{
-    return *CurrentGameOfThread;
-}
-
-// Makes a game current on this thread for the lifetime of the scope.
-class TGameScope {
-public:
-    explicit TGameScope(TGame& game);
-    ~TGameScope();
-    TGameScope(const TGameScope&) = delete;
-    TGameScope& operator=(const TGameScope&) = delete;
-
-private:
-    TGame* FPrevious;
 };
 
 // The level number of a built-in level's name: "Level7" gives 7.

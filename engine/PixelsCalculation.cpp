@@ -45,7 +45,7 @@ void ScanPixel(TGame& g, TScanMemories& memory, std::int32_t x, std::int32_t y)
         }
         break;
     case SneakerCode:
-        ClearStageRect(x - 5, y - 3, 39, 29);
+        ClearStageRect(g.Stage, x - 5, y - 3, 39, 29);
         g.SneakerArray.push_back(TSneaker::Create(x - 8, y - 3));
         break;
     case FlaskCode:
@@ -55,7 +55,7 @@ void ScanPixel(TGame& g, TScanMemories& memory, std::int32_t x, std::int32_t y)
         }
         break;
     case CupCode:
-        ClearStageRect(x - 9, y, 40, 37);
+        ClearStageRect(g.Stage, x - 9, y, 40, 37);
         g.CupArray.push_back(TCup::Create(x - 8, y - 2));
         break;
     case CloudCode:
@@ -65,27 +65,27 @@ void ScanPixel(TGame& g, TScanMemories& memory, std::int32_t x, std::int32_t y)
         }
         break;
     case NinjaCode:
-        ClearStageRect(x - 18, y - 2, 41, 41);
+        ClearStageRect(g.Stage, x - 18, y - 2, 41, 41);
         g.NinjaArray.push_back(TNinja::Create(x, y));
         break;
     case Image4Code:
-        ClearStageRect(x - 10, y - 7, 45, 45);
+        ClearStageRect(g.Stage, x - 10, y - 7, 45, 45);
         g.CDArray.push_back(TCD::Create(x - 10, y));
         break;
     case LetterCode:
-        ClearStageRect(x - 6, y, 45, 32);
+        ClearStageRect(g.Stage, x - 6, y, 45, 32);
         g.LetterArray.push_back(TLetter::Create(x - 6, y));
         break;
     case LightCode:
-        ClearStageRect(x - 13, y - 41, 28, 42);
+        ClearStageRect(g.Stage, x - 13, y - 41, 28, 42);
         g.LightArray.push_back(TLight::Create(x - 13, y - 41));
         break;
     case ScissorsCode:
-        ClearStageRect(x - 4, y - 4, 45, 36);
+        ClearStageRect(g.Stage, x - 4, y - 4, 45, 36);
         g.ScissorsArray.push_back(TScissors::Create(x - 4, y - 4));
         break;
     case StartCode:
-        ClearStageRect(x, y - 44, 29, 59);
+        ClearStageRect(g.Stage, x, y - 44, 29, 59);
         g.StartX = x;
         g.StartY = y - 44;
         break;
@@ -114,7 +114,7 @@ void SwitchOn(TGame& g, const TSwitchRow& row)
     if (g.*row.Flag != 0)
         return;
     g.*row.Flag = 1;
-    PaintPoints(g.*row.Points, row.Paint);
+    PaintPoints(g.Stage, g.*row.Points, row.Paint);
 }
 
 void SwitchOff(TGame& g, const TSwitchRow& row)
@@ -122,7 +122,7 @@ void SwitchOff(TGame& g, const TSwitchRow& row)
     if (g.*row.Flag != 1)
         return;
     g.*row.Flag = 0;
-    PaintPoints(g.*row.Points, Transparent);
+    PaintPoints(g.Stage, g.*row.Points, Transparent);
 }
 
 // Seat, Air and Pipe act only on probes below a line of the player's box.
@@ -136,17 +136,15 @@ constexpr long double TapeWalkPower = 16;
 
 }  // namespace
 
-void ClearStageRect(std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H)
+void ClearStageRect(TBitmap& stage, std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H)
 {
-    TBitmap& stage = Game().Stage;
     for (std::int32_t x = X; x <= X + W; ++x)
         for (std::int32_t y = Y; y <= Y + H; ++y)
             stage.SetPixel(x, y, Transparent);
 }
 
-void ScanLevel()
+void ScanLevel(TGame& g)
 {
-    TGame& g = Game();
     g.FreeArrays();
     g.GreenOn = g.YellowOn = g.GrayOn = g.PinkOn = g.BlueOn = 1;
     for (const TSwitchRow& row : SwitchRows)
@@ -160,9 +158,8 @@ void ScanLevel()
     g.Timer1Enabled = true;
 }
 
-void TouchSpecialPixel(std::int32_t X, std::int32_t Y)
+void TouchSpecialPixel(TGame& g, std::int32_t X, std::int32_t Y)
 {
-    TGame& g = Game();
     TZumbrel& p = g.Player;
     const long double y = Y;
     switch (g.Stage.Pixel(X, Y)) {
@@ -198,16 +195,14 @@ void TouchSpecialPixel(std::int32_t X, std::int32_t Y)
     }
 }
 
-void PaintPoints(const TPointList& Points, TColour Color)
+void PaintPoints(TBitmap& stage, const TPointList& Points, TColour Color)
 {
-    TBitmap& stage = Game().Stage;
     for (const TPoint& point : Points)
         stage.SetPixel(point.X, point.Y, Color);
 }
 
-void RestoreSwitchBlocks()
+void RestoreSwitchBlocks(TGame& g)
 {
-    TGame& g = Game();
     for (const TSwitchRow& row : SwitchRows)
         SwitchOn(g, row);
 }

@@ -174,11 +174,10 @@ TEST_P(StampTest, ScanSpawnsWhatTheStickerPlaces)
     TGame game;
     game.DrawingEnabled = false;
     game.StartX = game.StartY = -1000;  // so a start found by the scan shows
-    TGameScope scope(game);
     game.Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
     game.Stage.CopyFrom(LevelWith(LoadBuiltIn("stickers", c.Sticker)), LevelLeft, LevelTop, LevelWidth,
                         LevelHeight);
-    ScanLevel();
+    ScanLevel(game);
     EXPECT_EQ(c.Spawned(game), c.Expected);
     const bool placesAnActor = c.Sticker != std::string_view("ZumbrelSticker");
     EXPECT_EQ(ActorCount(game), placesAnActor ? c.Expected.size() : 0u);
