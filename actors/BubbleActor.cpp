@@ -1,8 +1,7 @@
 #include "BubbleActor.h"
 
+#include "Carrying.h"
 #include "Game.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -28,12 +27,15 @@ void TBubble::Draw(TGame& game)
     if (Y < 0)
         Y = BubbleY;
     TZumbrel& p = game.Player;
-    if (p.Y + p.Height - Y < 15 && Y - p.Y < 70 && fabsl(X - p.X) < 12 && p.YSpeed > 0) {
+    const bool caught = p.Y + p.Height - Y < 15 && Y - p.Y < 70 && fabsl(X - p.X) < 12 && p.YSpeed > 0;
+    NoteCarrying(game.Output, Carrying, caught, X, Y);
+    if (caught) {
         p.Y = Y - p.Height - 1;
         p.YSpeed = 0;
         p.CanJump = true;
         Pops = Pops - 1;
         if (Pops < 0) {
+            game.Output.Emit(TGameEventKind::BubbleBurst, X, Y);
             Y = BubbleY;
             Pops = FullPops;
         }
@@ -43,5 +45,4 @@ void TBubble::Draw(TGame& game)
     BubbleDestinationRect.Top = float(Y);
     BubbleDestinationRect.SetWidth(Width);
     BubbleDestinationRect.SetHeight(Height);
-    DrawSprite(game, TSprites::Get().BubbleImage, BubbleSourceRect, BubbleDestinationRect, TSampling::NearestNeighbour);
 }

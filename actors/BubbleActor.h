@@ -21,4 +21,5 @@ public:
     long double Height = 28;
     std::int32_t Pops = 10;  // it bursts at the catch that takes this below 0
     long double BubbleY = 0;  // the start height
+    bool Carrying = false;  // the last step caught the player
 };

@@ -2,8 +2,6 @@
 
 #include "Contact.h"
 #include "Game.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 namespace {
 constexpr long double StartVelocity = 3;
@@ -30,6 +28,7 @@ void TBullet::Draw(TGame& game)
         Y = GunY;
         Velocity = StartVelocity;
         Acceleration = StartAcceleration;
+        game.Output.Emit(TGameEventKind::BulletFired, X, Y);
     }
     // Net, the bullet moves by the velocity it had before this frame.
     Velocity = Velocity + Acceleration;
@@ -38,7 +37,6 @@ void TBullet::Draw(TGame& game)
     BulletDestinationRect.Top = float(Y);
     BulletDestinationRect.SetWidth(Width);
     BulletDestinationRect.SetHeight(Height);
-    DrawSprite(game, TSprites::Get().BulletImage, BulletSourceRect, BulletDestinationRect, TSampling::NearestNeighbour);
     TZumbrel& player = game.Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;

@@ -2,8 +2,6 @@
 
 #include "Contact.h"
 #include "Game.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -36,5 +34,4 @@ void TCD::Draw(TGame& game)
     CDDestinationRect.Top = float(Y);
     CDDestinationRect.SetWidth(Width);
     CDDestinationRect.SetHeight(Height);
-    DrawSprite(game, TSprites::Get().CDImage, CDSourceRect, CDDestinationRect, TSampling::Smooth);
 }

@@ -1,10 +1,9 @@
 #include "CupActor.h"
 
+#include "Carrying.h"
 #include "Game.h"
 #include "Nearest.h"
 #include "PixelsCalculation.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -35,7 +34,9 @@ void TCup::Draw(TGame& game)
         Direction = -Speed;
     if (Y < p.Height + TopMargin)
         Direction = Speed;
-    if (p.Y + p.Height - Y < 10 && Y - p.Y < 60 && fabsl(X - p.X) < 15 && p.YSpeed > 0) {
+    const bool caught = p.Y + p.Height - Y < 10 && Y - p.Y < 60 && fabsl(X - p.X) < 15 && p.YSpeed > 0;
+    NoteCarrying(game.Output, Carrying, caught, X, Y);
+    if (caught) {
         p.Y = Y - p.Height - 1;
         p.YSpeed = 0;
         p.Y = p.Y + Direction;
@@ -49,5 +50,4 @@ void TCup::Draw(TGame& game)
     CupDestinationRect.Top = float(Y);
     CupDestinationRect.SetWidth(Width);
     CupDestinationRect.SetHeight(Height);
-    DrawSprite(game, TSprites::Get().CupImage, CupSourceRect, CupDestinationRect, TSampling::NearestNeighbour);
 }

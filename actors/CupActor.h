@@ -21,4 +21,5 @@ public:
     long double Height = 36;
     std::int32_t Direction = 2;  // pixels per frame, positive downward
     long double CupY = 0;        // the start height; below it the cup turns up
+    bool Carrying = false;  // the last step caught the player
 };

@@ -18,4 +18,5 @@ public:
     long double LetterY = 0;  // the rest height
     long double Width = 46;
     long double Height = 32;
+    bool Carrying = false;  // the last step caught the player
 };

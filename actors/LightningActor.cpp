@@ -2,8 +2,6 @@
 
 #include "Game.h"
 #include "PlayArea.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -31,6 +29,7 @@ void TLightning::Draw(TGame& game)
         Y = LightningY;
         Velocity = StartVelocity;
         Acceleration = StartAcceleration;
+        game.Output.Emit(TGameEventKind::Lightning, X, Y);
     }
     Velocity = Velocity + Acceleration;
     Y = Y + Velocity + Acceleration;
@@ -42,6 +41,4 @@ void TLightning::Draw(TGame& game)
     LightningDestinationRect.Top = float(Y);
     LightningDestinationRect.SetWidth(Width);
     LightningDestinationRect.SetHeight(Height);
-    DrawSprite(game, TSprites::Get().LightningImage, LightningSourceRect, LightningDestinationRect,
-               TSampling::NearestNeighbour);
 }

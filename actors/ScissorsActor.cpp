@@ -3,8 +3,6 @@
 #include "Contact.h"
 #include "Game.h"
 #include "PlayArea.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -28,8 +26,10 @@ TScissors TScissors::Create(long double X, long double Y)
 void TScissors::Draw(TGame& game)
 {
     // Wholly past the left edge: re-enter beyond the right one.
-    if (X < -Width)
+    if (X < -Width) {
         X = PlayAreaWidth + Width;
+        game.Output.Emit(TGameEventKind::ScissorsReturn, X, Y);
+    }
     X = X - Speed;
     Angle = Angle + AngleStep;
     Y = Y + cosl(Angle) * WaveAmplitude;
@@ -37,7 +37,6 @@ void TScissors::Draw(TGame& game)
     BulletDestinationRect.Top = float(Y);
     BulletDestinationRect.SetWidth(Width);
     BulletDestinationRect.SetHeight(Height);
-    DrawSprite(game, TSprites::Get().ScissorsImage, BulletSourceRect, BulletDestinationRect, TSampling::Smooth);
     TZumbrel& player = game.Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;

@@ -21,4 +21,5 @@ public:
     long double Width = 38;
     long double Height = 27;
     std::int32_t Direction = 3;  // pixels per frame, signed
+    bool Carrying = false;  // the last step caught the player
 };

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "ActorTable.h"
 #include "Bitmap.h"
+#include "FrameOutput.h"
 #include "Keyboard.h"
 #include "PointList.h"
 #include "ZumbrelActor.h"
-
-#include "BubbleActor.h"
-#include "BulletActor.h"
-#include "CDActor.h"
-#include "CupActor.h"
-#include "LetterActor.h"
-#include "LightActor.h"
-#include "LightningActor.h"
-#include "NinjaActor.h"
-#include "ScissorsActor.h"
-#include "SneakerActor.h"
 
 #include <QImage>
 #include <QString>
@@ -35,11 +26,10 @@ public:
 // One game: the composed Stage, the actors, the player, the switch state and
 // the game's timers, with the lifecycle operations that the window's timers
 // drive. A plain value: copying it branches the game. The player, the actors
-// and the pixel world are handed the game they work on.
-class TGame {
+// and the pixel world are handed the game they work on. The actor arrays
+// (BulletArray, ...) are those of the actor table.
+class TGame : public TActorArrays {
 public:
-    TGame();
-
     void StartGame(const QImage& picture);
     // The first half of a start: the picture composed onto a new Stage and
     // scanned, without the player and its first frame.
@@ -58,20 +48,7 @@ public:
     bool Running() const { return LoopEnabled || RestartLevelEnabled || WinEnabled; }
 
     TBitmap Stage;
-    QImage Animation;
     TZumbrel Player;
-
-    // Drawn in this order each frame; the player comes after the lamps.
-    std::vector<TBubble> BubbleArray;
-    std::vector<TCup> CupArray;
-    std::vector<TLetter> LetterArray;
-    std::vector<TSneaker> SneakerArray;
-    std::vector<TLight> LightArray;
-    std::vector<TCD> CDArray;
-    std::vector<TNinja> NinjaArray;
-    std::vector<TScissors> ScissorsArray;
-    std::vector<TLightning> LightningArray;
-    std::vector<TBullet> BulletArray;
 
     TPointList GreenPoints;
     TPointList YellowPoints;
@@ -103,13 +80,12 @@ public:
     bool FrameWon = false;
     bool FrameLeft = false;
 
-    TKeyboard Keyboard;
-    bool DrawingEnabled = true;  // off for headless stepping and search
-    TGameHost* Host = nullptr;
+    // What the last operation drew and what happened in it. The window
+    // paints it onto its Animation picture; headless play never does.
+    TFrameOutput Output;
 
-private:
-    void ClearAnimation();
-    void DrawWinDot(long double x, long double y);
+    TKeyboard Keyboard;
+    TGameHost* Host = nullptr;
 };
 
 // The level number of a built-in level's name: "Level7" gives 7.

@@ -1,10 +1,10 @@
 #include "TraceText.h"
 
+#include "ColourCodes.h"
 #include "Game.h"
 
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -21,12 +21,13 @@ namespace {
     text.push_back('\n');
 }
 
-template <typename TActor>
-void AppendActors(std::string& text, const std::vector<TActor>& actors, const char* className, std::int64_t frame)
+// Switch events name their stage colour.
+std::string_view ColourName(TColour colour)
 {
-    for (std::size_t i = 0; i < actors.size(); ++i)
-        AppendLine(text, "actor frame=%lld class=%s i=%zu x=%.21Lg y=%.21Lg", static_cast<long long>(frame),
-                   className, i, actors[i].X, actors[i].Y);
+    for (const TStageColour& stage : StageColours)
+        if (stage.Value == colour)
+            return stage.Swatch;
+    return {};
 }
 
 }  // namespace
@@ -55,19 +56,28 @@ std::string TraceLine(const TGame& game, std::int64_t frame, TFrameState state)
     return text;
 }
 
-// Scan order: the arrays in the order the level format lists their markers.
+// In the order of the actor table, each class's actors in array order.
 std::string ActorLines(const TGame& game, std::int64_t frame)
 {
     std::string text;
-    AppendActors(text, game.BulletArray, "TBullet", frame);
-    AppendActors(text, game.SneakerArray, "TSneaker", frame);
-    AppendActors(text, game.BubbleArray, "TBubble", frame);
-    AppendActors(text, game.CupArray, "TCup", frame);
-    AppendActors(text, game.LightningArray, "TLightning", frame);
-    AppendActors(text, game.NinjaArray, "TNinja", frame);
-    AppendActors(text, game.CDArray, "TCD", frame);
-    AppendActors(text, game.LetterArray, "TLetter", frame);
-    AppendActors(text, game.LightArray, "TLight", frame);
-    AppendActors(text, game.ScissorsArray, "TScissors", frame);
+    for (const TActorKind& kind : ActorKinds)
+        for (std::size_t i = 0; i < kind.Count(game); ++i) {
+            const TActorPlace place = kind.Place(game, i);
+            AppendLine(text, "actor frame=%lld class=%.*s i=%zu x=%.21Lg y=%.21Lg", static_cast<long long>(frame),
+                       int(kind.ClassName.size()), kind.ClassName.data(), i, place.X, place.Y);
+        }
+    return text;
+}
+
+std::string EventLines(const TGame& game, std::int64_t frame)
+{
+    std::string text;
+    for (const TGameEvent& event : game.Output.Events()) {
+        const std::string_view name = EventName(event.Kind);
+        const std::string_view colour = ColourName(event.Colour);
+        AppendLine(text, "event frame=%lld name=%.*s x=%.21Lg y=%.21Lg%s%.*s", static_cast<long long>(frame),
+                   int(name.size()), name.data(), event.X, event.Y, colour.empty() ? "" : " colour=",
+                   int(colour.size()), colour.data());
+    }
     return text;
 }

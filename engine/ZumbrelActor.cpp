@@ -4,7 +4,6 @@
 #include "Nearest.h"
 #include "PixelsCalculation.h"
 #include "PlayArea.h"
-#include "SpriteDrawing.h"
 #include "Sprites.h"
 
 namespace {
@@ -99,12 +98,15 @@ void TZumbrel::TryJump(TGame& game)
     Y = Y - JumpPower * 0.5L;
     Y = Y - YSpeed;  // standing keeps the speed of the last falling frame
     YSpeed = -JumpPower;
+    game.Output.Emit(TGameEventKind::Jump, X, Y);
 }
 
 // The cap is applied after the move, so steady falling covers 11.9 pixels.
 void TZumbrel::FallOrStand(TGame& game)
 {
     if (IsSolid(game, nearest(X + Width * 0.5L), nearest(Y + Height))) {
+        if (!CanJump)
+            game.Output.Emit(TGameEventKind::Land, X, Y);
         CanJump = true;
         return;
     }
@@ -154,6 +156,7 @@ void TZumbrel::RespawnIfFallenOut(TGame& game)
 {
     if (!(Y > PlayAreaHeight + FallOutDepth))
         return;
+    game.Output.Emit(TGameEventKind::FellOut, X, Y);
     X = ZumbrelX;
     Y = ZumbrelY;
     RestoreSwitchBlocks(game);
@@ -171,12 +174,13 @@ void TZumbrel::DrawSelf(TGame& game)
         ZumbrelDestinationRect.SetWidth(sprites.ZumbrelHitImage.width());
         ZumbrelDestinationRect.SetHeight(sprites.ZumbrelHitImage.height());
         ZumbrelSourceRect = {0, 0, float(sprites.ZumbrelHitImage.width()), float(sprites.ZumbrelHitImage.height())};
-        DrawSprite(game, sprites.ZumbrelHitImage, ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
+        game.Output.DrawSprite("ZumbrelHitImage", ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
         game.LoopEnabled = false;
         game.RestartLevelEnabled = true;
         YSpeed = 0;
         CanJump = false;
         game.FrameHit = true;
+        game.Output.Emit(TGameEventKind::Hit, X, Y);
         return;
     }
     ZumbrelDestinationRect.Left = float(X);
@@ -184,7 +188,7 @@ void TZumbrel::DrawSelf(TGame& game)
     ZumbrelDestinationRect.SetWidth(Width);
     ZumbrelDestinationRect.SetHeight(Height);
     ZumbrelSourceRect = {0, 0, float(Width), float(Height)};
-    DrawSprite(game, sprites.ZumbrelImage, ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
+    game.Output.DrawSprite("ZumbrelImage", ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
 }
 
 // Looked at after drawing in every frame, the splash frame included.
@@ -195,6 +199,7 @@ void TZumbrel::CheckEscape(TGame& game)
     game.Timer1Enabled = false;
     game.FrameCount = 0;
     game.FrameLeft = true;
+    game.Output.Emit(TGameEventKind::Left, X, Y);
     game.LeaveGame();
 }
 
@@ -206,5 +211,5 @@ void TZumbrel::Win(TGame& game)
     ZumbrelDestinationRect.SetWidth(pose.width());
     ZumbrelDestinationRect.SetHeight(pose.height());
     ZumbrelSourceRect = {0, 0, float(pose.width()), float(pose.height())};
-    DrawSprite(game, pose, ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
+    game.Output.DrawSprite("ZumbrelWinImage", ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
 }

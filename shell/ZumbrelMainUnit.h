@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QTimer;
 class TDesignCanvas;
@@ -97,6 +98,11 @@ public:
     // The progress file; the editor keeps its autosave beside it.
     const TProgressFile& ProgressFile() const { return FProgressFile; }
 
+    // Listeners are told of every event of every game, in order, until they
+    // are removed; the window does not own them.
+    void AddGameEventListener(TGameEventListener* listener);
+    void RemoveGameEventListener(TGameEventListener* listener);
+
     void FormCreate();
     void CreditTimerTimer();
     void CreateLevelLinkClick();
@@ -140,6 +146,7 @@ private:
 
     void ShowGame();
     void RunFrame();
+    void PresentOutput();
     void EndKeySource();
     void ReflectGame();
     void ShowFrameTimes();
@@ -153,4 +160,6 @@ private:
     QElapsedTimer FElapsed;
     TKeySource FKeySource;
     std::int64_t FKeyFrame = 0;
+    QImage FAnimationPicture;  // what the Animation layer shows
+    std::vector<TGameEventListener*> FListeners;
 };

@@ -20,7 +20,6 @@ class Lifecycle : public ::testing::Test {
 protected:
     Lifecycle()
     {
-        G.DrawingEnabled = false;
         G.Host = &Host;
         Picture.Fill(0, 400, 649, 449, 0xFF202020);
         Picture.Fill(100, 391, 111, 392, StartCode);  // start at (132, 389)

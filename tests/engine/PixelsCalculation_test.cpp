@@ -15,7 +15,6 @@ protected:
 
     TGame G;
     TPictureBuilder Picture;
-    Scanner() { G.DrawingEnabled = false; }
 };
 
 // One marker pixel of each spawning kind at picture (200, 200): where the

@@ -1,8 +1,10 @@
 #include "GoldenTraces.h"
 
 #include "BuiltInLevels.h"
+#include "FramePainter.h"
 #include "Game.h"
 #include "PictureCodec.h"
+#include "PlayArea.h"
 #include "ScriptedPlay.h"
 #include "TraceText.h"
 
@@ -92,10 +94,8 @@ TKeyScript ReadSolution(int level, const QString& solutionsFolder)
     return *script;
 }
 
-// A play of one script, mirroring PlayScript frame for frame, that also keeps
-// the pictures of the chosen frames. The game itself runs headless, as
-// zumbrel-cli does; a chosen frame is drawn by a drawing copy of the game
-// taken just before it, which steps exactly as the original.
+// A play of one script, mirroring PlayScript frame for frame, that also
+// paints the output of the chosen frames as the window would.
 class TGoldenPlay {
 public:
     TGoldenPlay(int level, const QImage& picture, const TKeyScript& keys)
@@ -106,27 +106,23 @@ public:
     QString Run(std::int64_t maxFrames)
     {
         std::int64_t frame = 1;
-        FGame.DrawingEnabled = false;
-        RenderFirstFrame();
         ApplyKeys(FGame.Keyboard, FKeys.KeysOfFrame(frame));
         FGame.StartGame(FPicture);
-        TGame before = FGame;
         for (;;) {
             const TFrameState state = FrameStateOf(FGame);
             FTrace += TraceLine(FGame, frame, state);
             FTrace += ActorLines(FGame, frame);
+            if (IsRenderedFrame(frame))
+                FPictures[frame] = PictureHash(Painted(FGame.Output));
             if (state == TFrameState::Hit && FFirstHit == 0) {
                 FFirstHit = frame;
-                FFirstHitPicture = frame == 1 ? FPictures[1] : PictureHash(RenderFrame(before, frame).Animation);
+                FFirstHitPicture = PictureHash(Painted(FGame.Output));
             }
             if (state == TFrameState::Left || state == TFrameState::Won || frame >= maxFrames)
-                return Line(state, frame, before);
+                return Line(state, frame);
             if (state == TFrameState::Hit)
                 FGame.RestartLevelTimer();
             ++frame;
-            before = FGame;
-            if (IsRenderedFrame(frame))
-                FPictures[frame] = PictureHash(RenderFrame(before, frame).Animation);
             ApplyKeys(FGame.Keyboard, FKeys.KeysOfFrame(frame));
             FGame.LoopTimer();
         }
@@ -138,39 +134,32 @@ private:
         return std::find(RenderedFrames.begin(), RenderedFrames.end(), frame) != RenderedFrames.end();
     }
 
-    void RenderFirstFrame()
+    // A frame's picture, painted on a new Animation picture.
+    static QImage Painted(const TFrameOutput& output)
     {
-        TGame drawn;
-        ApplyKeys(drawn.Keyboard, FKeys.KeysOfFrame(1));
-        drawn.StartGame(FPicture);
-        FPictures[1] = PictureHash(drawn.Animation);
+        QImage picture(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Transparent);
+        PaintFrame(output, picture);
+        return picture;
     }
 
-    // The frame's picture, drawn by a copy of the game as it was before it.
-    TGame RenderFrame(const TGame& before, std::int64_t frame) const
+    // The winner's celebration, painted to its end over the winning frame.
+    // As a built-in level the game keeps the last picture when it ends.
+    QString CelebrationHash(QImage picture) const
     {
-        TGame drawn = before;
-        drawn.DrawingEnabled = true;
-        ApplyKeys(drawn.Keyboard, FKeys.KeysOfFrame(frame));
-        drawn.LoopTimer();
-        return drawn;
-    }
-
-    // The winner's celebration, drawn to its end over the winning frame. As
-    // a built-in level the game keeps the last picture when it ends.
-    QString CelebrationHash(TGame drawn) const
-    {
-        drawn.CurrentLevelName = QStringLiteral("Level%1").arg(FLevel);
-        for (int step = 0; drawn.WinEnabled; ++step) {
+        TGame game = FGame;
+        game.CurrentLevelName = QStringLiteral("Level%1").arg(FLevel);
+        for (int step = 0; game.WinEnabled; ++step) {
             if (step == CelebrationStepLimit)
                 throw std::runtime_error("the celebration never ends");
-            drawn.WinTimer();
+            game.WinTimer();
+            PaintFrame(game.Output, picture);
         }
-        return PictureHash(drawn.Animation);
+        return PictureHash(picture);
     }
 
     // The trace ends as zumbrel-cli's output does, with the play's result.
-    QString Line(TFrameState state, std::int64_t frame, const TGame& before)
+    QString Line(TFrameState state, std::int64_t frame)
     {
         FTrace += "result " + std::string(ResultName(state)) + " frame=" + std::to_string(frame) + "\n";
         QString line = QStringLiteral("result=%1 frame=%2 trace=%3")
@@ -181,10 +170,11 @@ private:
             line += QStringLiteral(" frame%1=%2").arg(rendered).arg(hash);
         if (FFirstHit != 0)
             line += QStringLiteral(" hit%1=%2").arg(FFirstHit).arg(FFirstHitPicture);
-        const TGame last = frame == 1 ? FGame : RenderFrame(before, frame);
-        if (frame != 1)
-            line += QStringLiteral(" last=%1").arg(PictureHash(last.Animation));
-        if (state == TFrameState::Won && frame != 1)
+        if (frame == 1)
+            return line;
+        const QImage last = Painted(FGame.Output);
+        line += QStringLiteral(" last=%1").arg(PictureHash(last));
+        if (state == TFrameState::Won)
             line += QStringLiteral(" celebration=%1").arg(CelebrationHash(last));
         return line;
     }
