@@ -18,8 +18,8 @@ TLetter TLetter::Create(long double X, long double Y)
     l.X = X;
     l.Y = Y;
     l.LetterY = Y;
-    l.BubbleSourceRect.SetWidth(l.Width);
-    l.BubbleSourceRect.SetHeight(l.Height);
+    l.LetterSourceRect.SetWidth(l.Width);
+    l.LetterSourceRect.SetHeight(l.Height);
     return l;
 }
 
@@ -41,8 +41,8 @@ void TLetter::Draw(TGame& game)
     } else if (Y > LetterY) {
         Y = Y - Speed;
     }
-    BubbleDestinationRect.Left = float(X);
-    BubbleDestinationRect.Top = float(Y);
-    BubbleDestinationRect.SetWidth(Width);
-    BubbleDestinationRect.SetHeight(Height);
+    LetterDestinationRect.Left = float(X);
+    LetterDestinationRect.Top = float(Y);
+    LetterDestinationRect.SetWidth(Width);
+    LetterDestinationRect.SetHeight(Height);
 }

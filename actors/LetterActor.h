@@ -11,8 +11,8 @@ public:
     static TLetter Create(long double X, long double Y);
     void Draw(TGame& game);
 
-    TFloatRect BubbleSourceRect;
-    TFloatRect BubbleDestinationRect;
+    TFloatRect LetterSourceRect;
+    TFloatRect LetterDestinationRect;
     long double X = 0;
     long double Y = 0;
     long double LetterY = 0;  // the rest height

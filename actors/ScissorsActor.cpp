@@ -18,8 +18,8 @@ TScissors TScissors::Create(long double X, long double Y)
     TScissors s;
     s.X = X;
     s.Y = Y;
-    s.BulletSourceRect.SetWidth(s.Width);
-    s.BulletSourceRect.SetHeight(s.Height);
+    s.ScissorsSourceRect.SetWidth(s.Width);
+    s.ScissorsSourceRect.SetHeight(s.Height);
     return s;
 }
 
@@ -33,10 +33,10 @@ void TScissors::Draw(TGame& game)
     X = X - Speed;
     Angle = Angle + AngleStep;
     Y = Y + cosl(Angle) * WaveAmplitude;
-    BulletDestinationRect.Left = float(X);
-    BulletDestinationRect.Top = float(Y);
-    BulletDestinationRect.SetWidth(Width);
-    BulletDestinationRect.SetHeight(Height);
+    ScissorsDestinationRect.Left = float(X);
+    ScissorsDestinationRect.Top = float(Y);
+    ScissorsDestinationRect.SetWidth(Width);
+    ScissorsDestinationRect.SetHeight(Height);
     TZumbrel& player = game.Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;

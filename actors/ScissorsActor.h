@@ -10,8 +10,8 @@ public:
     static TScissors Create(long double X, long double Y);
     void Draw(TGame& game);
 
-    TFloatRect BulletSourceRect;
-    TFloatRect BulletDestinationRect;
+    TFloatRect ScissorsSourceRect;
+    TFloatRect ScissorsDestinationRect;
     long double X = 0;
     long double Y = 0;
     long double Width = 45;

@@ -175,7 +175,7 @@ inline constexpr std::array ActorKinds{
         .Footprint = {-10, -7, 45, 45}, .SpawnOffset = {-10, 0},
         .Sprite = "CDImage", .Sampling = TSampling::Smooth, .DrawPlace = 70,
         .Singular = "CD", .Plural = "CDs"}),
-    ActorKind<&TActorArrays::LetterArray, &TLetter::BubbleSourceRect, &TLetter::BubbleDestinationRect>({
+    ActorKind<&TActorArrays::LetterArray, &TLetter::LetterSourceRect, &TLetter::LetterDestinationRect>({
         .ClassName = "TLetter", .Sticker = "Letter", .Marker = LetterCode,
         .Footprint = {-6, 0, 45, 32}, .SpawnOffset = {-6, 0},
         .Sprite = "LetterImage", .Sampling = TSampling::NearestNeighbour, .DrawPlace = 30,
@@ -185,7 +185,7 @@ inline constexpr std::array ActorKinds{
         .Footprint = {-13, -41, 28, 42}, .SpawnOffset = {-13, -41},
         .Sprite = "LightImage", .LitSprite = "LightOnImage", .Sampling = TSampling::Smooth, .DrawPlace = 50,
         .Moves = false, .Singular = "lamp", .Plural = "lamps"}),
-    ActorKind<&TActorArrays::ScissorsArray, &TScissors::BulletSourceRect, &TScissors::BulletDestinationRect>({
+    ActorKind<&TActorArrays::ScissorsArray, &TScissors::ScissorsSourceRect, &TScissors::ScissorsDestinationRect>({
         .ClassName = "TScissors", .Sticker = "Scissors", .Marker = ScissorsCode,
         .Footprint = {-4, -4, 45, 36}, .SpawnOffset = {-4, -4},
         .Sprite = "ScissorsImage", .Sampling = TSampling::Smooth, .DrawPlace = 90,

@@ -9,6 +9,7 @@
 #include "PictureCodec.h"
 #include "PictureView.h"
 #include "PlayArea.h"
+#include "ProgramCaption.h"
 #include "ProgressText.h"
 #include "Rectangle.h"
 
@@ -22,7 +23,6 @@
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Zumbrel");
 const QString IconPicture = QStringLiteral(":/art/Icon.png");
 const QString LogoPicture = QStringLiteral(":/art/ZumbrelLogo.png");
 const QString CreditPicture = QStringLiteral(":/art/CreditImage.png");
@@ -67,7 +67,7 @@ TZumbrelForm::TZumbrelForm(const TProgressFile& progressFile, const QString& pro
 {
     FElapsed.start();
     Clock = [this] { return FElapsed.nsecsElapsed(); };
-    ShowError = [this](const QString& message) { QMessageBox::critical(this, WindowTitle, message); };
+    ShowError = [this](const QString& message) { QMessageBox::critical(this, ProgramCaption, message); };
     Game.Host = this;
 
     SetUpWindow();
@@ -81,7 +81,7 @@ TZumbrelForm::TZumbrelForm(const TProgressFile& progressFile, const QString& pro
 
 void TZumbrelForm::SetUpWindow()
 {
-    setWindowTitle(WindowTitle);
+    setWindowTitle(ProgramCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);

@@ -35,6 +35,14 @@ protected:
         ApplyKeys(G.Keyboard, keys);
         G.LoopTimer();
     }
+    // The crown lies a few seconds' walk to the right of the start; a game
+    // that never reaches it fails instead of walking for ever.
+    bool WalkToTheCrown()
+    {
+        for (int frame = 0; frame < 200 && !G.WinEnabled; ++frame)
+            Tick(RightKey);
+        return G.WinEnabled;
+    }
 
     TGame G;
     TRecordingHost Host;
@@ -76,10 +84,7 @@ TEST_F(Lifecycle, WinCelebratesThenMarksTheLevel)
 {
     G.CurrentLevelName = "Level12";
     Start();
-    int frames = 0;
-    while (!G.WinEnabled && frames++ < 200)
-        Tick(RightKey);
-    ASSERT_TRUE(G.WinEnabled);
+    ASSERT_TRUE(WalkToTheCrown());
     EXPECT_FALSE(G.LoopEnabled);
     EXPECT_EQ(G.Stage.Pixel(300, 420), 0u);  // the Stage is cleared
     for (int step = 1; step < 26; ++step) {
@@ -96,8 +101,7 @@ TEST_F(Lifecycle, WinCelebratesThenMarksTheLevel)
 TEST_F(Lifecycle, WinningAnEditorLevelMarksNothing)
 {
     Start();
-    while (!G.WinEnabled)
-        Tick(RightKey);
+    ASSERT_TRUE(WalkToTheCrown());
     for (int step = 0; step < 26; ++step)
         G.WinTimer();
     EXPECT_EQ(Host.Calls, QStringList{"editor"});

@@ -11,17 +11,10 @@
 #include <QFile>
 
 #include <cstdio>
-#include <optional>
 
 namespace {
 
 constexpr std::int64_t DefaultFrames = 10000;
-
-int Fail(const QString& message)
-{
-    std::fprintf(stderr, "zumbrel-cli: %s\n", qPrintable(message));
-    return BadInputExit;
-}
 
 // Options after the level: --keys FILE, --frames N and the three flags.
 struct TRunOptions {
@@ -32,7 +25,7 @@ struct TRunOptions {
     bool Events = false;
 };
 
-std::optional<TRunOptions> ParseRunOptions(const QStringList& words, QString* error)
+TRunOptions ParseRunOptions(const QStringList& words)
 {
     TRunOptions options;
     for (int i = 0; i < words.size(); ++i) {
@@ -43,10 +36,8 @@ std::optional<TRunOptions> ParseRunOptions(const QStringList& words, QString* er
         } else if (word == QLatin1String("--frames") && hasValue) {
             bool ok = false;
             options.Frames = words[++i].toLongLong(&ok);
-            if (!ok || options.Frames < 1) {
-                *error = QStringLiteral("--frames needs a positive number");
-                return std::nullopt;
-            }
+            if (!ok || options.Frames < 1)
+                throw TBadInput(QStringLiteral("--frames needs a positive number"));
         } else if (word == QLatin1String("--trace")) {
             options.Trace = true;
         } else if (word == QLatin1String("--actors")) {
@@ -54,29 +45,23 @@ std::optional<TRunOptions> ParseRunOptions(const QStringList& words, QString* er
         } else if (word == QLatin1String("--events")) {
             options.Events = true;
         } else {
-            *error = QStringLiteral("unexpected argument \"%1\"").arg(word);
-            return std::nullopt;
+            throw TBadInput(QStringLiteral("unexpected argument \"%1\"").arg(word));
         }
     }
-    if (options.KeysFile.isEmpty()) {
-        *error = QStringLiteral("--keys FILE is required");
-        return std::nullopt;
-    }
+    if (options.KeysFile.isEmpty())
+        throw TBadInput(QStringLiteral("--keys FILE is required"));
     return options;
 }
 
-std::optional<TKeyScript> ReadKeyScript(const QString& path, QString* error)
+TKeyScript ReadKeyScript(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    QString parseError;
-    std::optional<TKeyScript> script = TKeyScript::Parse(QString::fromUtf8(file.readAll()), &parseError);
-    if (!script)
-        *error = QStringLiteral("%1: %2").arg(path, parseError);
-    return script;
+    if (!file.open(QIODevice::ReadOnly))
+        throw TBadInput(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const TKeyScriptResult parsed = TKeyScript::Parse(QString::fromUtf8(file.readAll()));
+    if (!parsed.Ok())
+        throw TBadInput(QStringLiteral("%1: %2").arg(path, parsed.Error));
+    return parsed.Script;
 }
 
 const char* ResultName(TPlayResult result)
@@ -94,10 +79,10 @@ const char* ResultName(TPlayResult result)
 int ScanCommand(const QStringList& arguments)
 {
     if (arguments.size() != 1)
-        return Fail(QStringLiteral("usage: zumbrel-cli scan LEVEL"));
+        throw TBadInput(QStringLiteral("usage: zumbrel-cli scan LEVEL"));
     const TPictureResult level = LoadLevelArgument(arguments[0]);
     if (!level.Ok())
-        return Fail(level.Error);
+        throw TBadInput(level.Error);
     TGame game;
     game.ComposeAndScan(level.Picture);
     std::printf("start %d %d\n", game.StartX, game.StartY);
@@ -115,36 +100,31 @@ int ScanCommand(const QStringList& arguments)
 int RunCommand(const QStringList& arguments, bool verifyOnly)
 {
     if (arguments.isEmpty())
-        return Fail(
+        throw TBadInput(
             QStringLiteral("usage: zumbrel-cli run LEVEL --keys FILE [--frames N] [--trace] [--actors] [--events]"));
-    QString error;
-    const std::optional<TRunOptions> options = ParseRunOptions(arguments.mid(1), &error);
-    if (!options)
-        return Fail(error);
-    if (verifyOnly && (options->Trace || options->Actors || options->Events))
-        return Fail(QStringLiteral("verify prints no trace"));
+    const TRunOptions options = ParseRunOptions(arguments.mid(1));
+    if (verifyOnly && (options.Trace || options.Actors || options.Events))
+        throw TBadInput(QStringLiteral("verify prints no trace"));
     const TPictureResult level = LoadLevelArgument(arguments[0]);
     if (!level.Ok())
-        return Fail(level.Error);
-    const std::optional<TKeyScript> script = ReadKeyScript(options->KeysFile, &error);
-    if (!script)
-        return Fail(error);
+        throw TBadInput(level.Error);
+    const TKeyScript script = ReadKeyScript(options.KeysFile);
 
     TGame game;
     const auto printFrame = [&](std::int64_t frame, TFrameState state) {
-        if (options->Trace)
+        if (options.Trace)
             std::fputs(TraceLine(game, frame, state).c_str(), stdout);
-        if (options->Actors)
+        if (options.Actors)
             std::fputs(ActorLines(game, frame).c_str(), stdout);
-        if (options->Events)
+        if (options.Events)
             std::fputs(EventLines(game, frame).c_str(), stdout);
     };
     const auto printRestart = [&](std::int64_t frame) {
-        if (options->Events)
+        if (options.Events)
             std::fputs(EventLines(game, frame).c_str(), stdout);
     };
     const TPlayOutcome outcome =
-        PlayScript(game, level.Picture, *script, options->Frames, printFrame, printRestart);
+        PlayScript(game, level.Picture, script, options.Frames, printFrame, printRestart);
     std::printf("result %s frame=%lld\n", ResultName(outcome.Result), static_cast<long long>(outcome.Frame));
     return outcome.Result == TPlayResult::Won ? 0 : 1;
 }
@@ -152,7 +132,7 @@ int RunCommand(const QStringList& arguments, bool verifyOnly)
 int SolveCommand(const QStringList& arguments)
 {
     if (arguments.isEmpty())
-        return Fail(QStringLiteral("usage: zumbrel-cli solve LEVEL [--max-frames N] [--min-hold H] [--out FILE]"));
+        throw TBadInput(QStringLiteral("usage: zumbrel-cli solve LEVEL [--max-frames N] [--min-hold H] [--out FILE]"));
     TSolverOptions options;
     QString outPath;
     for (int i = 1; i < arguments.size(); ++i) {
@@ -166,13 +146,13 @@ int SolveCommand(const QStringList& arguments)
         else if (word == QLatin1String("--out") && hasValue)
             outPath = arguments[++i];
         else
-            return Fail(QStringLiteral("unexpected argument \"%1\"").arg(word));
+            throw TBadInput(QStringLiteral("unexpected argument \"%1\"").arg(word));
         if (!ok || options.MaxFrames < 1 || options.MinHold < 1)
-            return Fail(QStringLiteral("%1 needs a positive number").arg(word));
+            throw TBadInput(QStringLiteral("%1 needs a positive number").arg(word));
     }
     const TPictureResult level = LoadLevelArgument(arguments[0]);
     if (!level.Ok())
-        return Fail(level.Error);
+        throw TBadInput(level.Error);
 
     const TSolverResult result = SolveLevel(level.Picture, options);
     if (!result.Solved) {
@@ -184,7 +164,7 @@ int SolveCommand(const QStringList& arguments)
         std::fwrite(script.constData(), 1, std::size_t(script.size()), stdout);
     } else {
         if (const QString error = WriteFileAtomically(outPath, script); !error.isEmpty())
-            return Fail(error);
+            throw TBadInput(error);
     }
     std::fprintf(stderr, "solved frames=%lld\n", static_cast<long long>(result.WinFrame));
     return 0;

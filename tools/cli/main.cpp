@@ -18,14 +18,19 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
-    if (command == QLatin1String("scan"))
-        return ScanCommand(arguments);
-    if (command == QLatin1String("run"))
-        return RunCommand(arguments, false);
-    if (command == QLatin1String("verify"))
-        return RunCommand(arguments, true);
-    if (command == QLatin1String("solve"))
-        return SolveCommand(arguments);
+    try {
+        if (command == QLatin1String("scan"))
+            return ScanCommand(arguments);
+        if (command == QLatin1String("run"))
+            return RunCommand(arguments, false);
+        if (command == QLatin1String("verify"))
+            return RunCommand(arguments, true);
+        if (command == QLatin1String("solve"))
+            return SolveCommand(arguments);
+    } catch (const TBadInput& error) {
+        std::fprintf(stderr, "zumbrel-cli: %s\n", error.what());
+        return BadInputExit;
+    }
     std::fprintf(stderr, "usage: zumbrel-cli scan|run|verify|solve LEVEL ...\n");
     return BadInputExit;
 }

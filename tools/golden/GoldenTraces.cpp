@@ -87,11 +87,10 @@ TKeyScript ReadSolution(int level, const QString& solutionsFolder)
     QFile file(QStringLiteral("%1/LEVEL%2.keys").arg(solutionsFolder).arg(level));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(qPrintable(file.fileName() + QStringLiteral(": ") + file.errorString()));
-    QString error;
-    const std::optional<TKeyScript> script = TKeyScript::Parse(QString::fromUtf8(file.readAll()), &error);
-    if (!script)
-        throw std::runtime_error(qPrintable(file.fileName() + QStringLiteral(": ") + error));
-    return *script;
+    const TKeyScriptResult parsed = TKeyScript::Parse(QString::fromUtf8(file.readAll()));
+    if (!parsed.Ok())
+        throw std::runtime_error(qPrintable(file.fileName() + QStringLiteral(": ") + parsed.Error));
+    return parsed.Script;
 }
 
 // A play of one script, mirroring PlayScript frame for frame, that also

@@ -15,24 +15,21 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <exception>
+#include <stdexcept>
 
 namespace {
 
-int Fail(const QString& message)
+[[noreturn]] void Fail(const QString& message)
 {
-    std::fprintf(stderr, "zumbrel-levelbuild: %s\n", qPrintable(message));
-    return 1;
+    throw std::runtime_error(message.toStdString());
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Builds or checks every level; the number of levels that fail.
+int BuildLevels(const QStringList& arguments)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty())
-        return Fail(QStringLiteral("usage: zumbrel-levelbuild REPO [--check]"));
+        Fail(QStringLiteral("usage: zumbrel-levelbuild REPO [--check]"));
     const QDir repo(arguments[0]);
     const bool check = arguments.contains(QStringLiteral("--check"));
 
@@ -60,15 +57,29 @@ int main(int argc, char** argv)
                 ++problems;
             }
         } else if (const QString error = SaveLevelPicture(picture, picturePath); !error.isEmpty()) {
-            return Fail(error);
+            Fail(error);
         }
         thumbnails.push_back({n, built.Level.Name, picture});
     }
     if (!check && !thumbnails.empty()) {
         const QString sheet = repo.filePath(QStringLiteral("docs/levels.png"));
         if (const QString error = SaveLevelPicture(LevelContactSheet(thumbnails), sheet); !error.isEmpty())
-            return Fail(error);
+            Fail(error);
     }
     std::printf("%zu levels %s, %d problems\n", thumbnails.size(), check ? "checked" : "built", problems);
-    return problems == 0 ? 0 : 1;
+    return problems;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        return BuildLevels(app.arguments().mid(1)) == 0 ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zumbrel-levelbuild: %s\n", error.what());
+        return 1;
+    }
 }
