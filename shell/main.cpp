@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Fonts.h"
 #include "LevelEditor.h"
+#include "ProgramCaption.h"
 #include "ProgressFile.h"
 #include "ZumbrelMainUnit.h"
 
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
     const TProgressFile progressFile(TProgressFile::DefaultPath());
     const TProgressFile::TLoadResult progress = progressFile.Load();
     if (!progress.Ok()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Zumbrel"), progress.Error);
+        QMessageBox::critical(nullptr, ProgramCaption, progress.Error);
         return 1;
     }
 
