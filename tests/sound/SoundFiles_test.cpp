@@ -77,8 +77,9 @@ TEST(SoundFiles, EffectsStartAtOnce)
 {
     constexpr double MostLeadingSilence = 0.005;
     for (const TSoundRow& row : SoundTable()) {
-        if (row.Kind == TSoundKind::Effect)
+        if (row.Kind == TSoundKind::Effect) {
             EXPECT_LE(SilentStartSeconds(LoadShipped(row.Sound)), MostLeadingSilence) << row.Name;
+        }
     }
 }
 
