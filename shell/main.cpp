@@ -3,11 +3,14 @@
 #include "Fonts.h"
 #include "LevelEditor.h"
 #include "ProgressFile.h"
+#include "SoundPlayer.h"
+#include "WindowSounds.h"
 #include "ZumbrelMainUnit.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -34,9 +37,17 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Sound and controls settings live in the user's configuration folder.
+    // Both outlive the window that uses them.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zumbrel"), QStringLiteral("Zumbrel"));
+    TSoundPlayer sounds(TSoundSettings::Load(settings));
+
     TZumbrelForm form(progressFile, progress.ProgressText);
     // The window owns the editor as its child object.
     auto* editor = new TLevelEditor(form);
+    new TWindowSounds(form, sounds, settings);
+    QObject::connect(editor, &TLevelEditor::Stamped, &sounds, [&sounds] { sounds.Play(TSound::Stamp); });
+    QObject::connect(editor, &TLevelEditor::Saved, &sounds, [&sounds] { sounds.Play(TSound::Save); });
     CentreOnScreen(form);
     form.show();
     // Asked once the window is up, so the question shows over it.

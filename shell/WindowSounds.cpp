@@ -1,0 +1,98 @@
+#include "WindowSounds.h"
+
+#include "DesignCanvas.h"
+#include "LayerView.h"
+#include "LinkLabel.h"
+#include "PictureView.h"
+#include "Rectangle.h"
+#include "SoundDialog.h"
+#include "SoundPlayer.h"
+#include "ZumbrelMainUnit.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <QShortcut>
+
+namespace {
+
+constexpr int SoundLinkLeft = 424;
+constexpr int LinkTop = 8;
+
+// Every clickable control under this one.
+template <typename TControl>
+void OnClicks(QWidget* under, QObject* receiver, std::function<void()> play)
+{
+    for (TControl* control : under->findChildren<TControl*>())
+        QObject::connect(control, &TControl::clicked, receiver, play);
+}
+
+}  // namespace
+
+TWindowSounds::TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings& settings)
+    : QObject(&form), FForm(form), FPlayer(player), FSettings(settings)
+{
+    AskForSettings = [this](TSoundSettings& chosen) {
+        TSoundDialog dialog(chosen, &FForm);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        chosen = dialog.Settings();
+        return true;
+    };
+    SoundLink = new TLinkLabel(QStringLiteral("Sound"), SoundLinkLeft, LinkTop, form.Levels);
+    connect(SoundLink, &TLinkLabel::clicked, this, &TWindowSounds::SoundLinkClick);
+    ConnectClicks();
+    auto* mute = new QShortcut(QKeySequence(Qt::Key_M), &form);
+    connect(mute, &QShortcut::activated, this, &TWindowSounds::ToggleMute);
+    form.Stage->installEventFilter(this);
+}
+
+void TWindowSounds::ConnectClicks()
+{
+    auto grid = [this] { FPlayer.Play(TSound::GridClick); };
+    auto editor = [this] { FPlayer.Play(TSound::EditorClick); };
+    OnClicks<TLinkLabel>(FForm.Levels, this, grid);
+    OnClicks<TPictureView>(FForm.Levels, this, grid);
+    OnClicks<TLinkLabel>(FForm.LevelDesign, this, editor);
+    OnClicks<TPictureView>(FForm.ActorsPanel, this, editor);
+}
+
+void TWindowSounds::ToggleMute()
+{
+    TSoundSettings settings = FPlayer.Settings();
+    settings.Muted = !settings.Muted;
+    ApplySettings(settings);
+}
+
+void TWindowSounds::SoundLinkClick()
+{
+    TSoundSettings settings = FPlayer.Settings();
+    if (AskForSettings(settings))
+        ApplySettings(settings);
+}
+
+void TWindowSounds::ApplySettings(const TSoundSettings& settings)
+{
+    FPlayer.SetSettings(settings);
+    settings.Save(FSettings);
+}
+
+// The play area is shown when a game starts and hidden when it ends.
+bool TWindowSounds::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FForm.Stage && event->type() == QEvent::Show)
+        GameShown();
+    else if (watched == FForm.Stage && event->type() == QEvent::Hide)
+        FPlayer.StopMusic();
+    return QObject::eventFilter(watched, event);
+}
+
+// A built-in level plays its world's tune; a level from the editor or a file
+// has no world and plays the first world's tune, only if asked for.
+void TWindowSounds::GameShown()
+{
+    const QString& levelName = FForm.Game.CurrentLevelName;
+    if (!levelName.isEmpty())
+        FPlayer.PlayMusic(MusicOfWorld(WorldOfLevel(LevelNumberOf(levelName))));
+    else if (FPlayer.Settings().MusicInEditor)
+        FPlayer.PlayMusic(MusicOfWorld(1));
+}

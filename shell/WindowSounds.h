@@ -1,0 +1,44 @@
+#pragma once
+
+#include "SoundSettings.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QSettings;
+class TLinkLabel;
+class TSoundPlayer;
+class TZumbrelForm;
+
+// Brings the window's sounds to life without the window knowing: the tune of
+// the level's world while a game is shown, a click for every link and tile,
+// M to mute, and a "Sound" link on the level grid for the volumes. Every
+// change of the settings is saved at once.
+class TWindowSounds : public QObject {
+    Q_OBJECT
+
+public:
+    TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings& settings);
+
+    TLinkLabel* SoundLink;
+
+    void ToggleMute();
+    void SoundLinkClick();
+
+    // Asks for new settings; replaceable so that tests need no one to answer.
+    // Returns false when the player cancels.
+    std::function<bool(TSoundSettings&)> AskForSettings;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectClicks();
+    void GameShown();
+    void ApplySettings(const TSoundSettings& settings);
+
+    TZumbrelForm& FForm;
+    TSoundPlayer& FPlayer;
+    QSettings& FSettings;
+};
