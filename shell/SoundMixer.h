@@ -17,7 +17,6 @@ public:
     void Play(const TSamples& clip);
     void StartMusic(const TSamples& clip);
     void StopMusic();
-    bool MusicPlaying(const TSamples& clip) const { return FMusic == &clip; }
 
     // Gains from 0 (silent) to 1 (as recorded).
     void SetEffectGain(double gain) { FEffectGain = gain; }

@@ -61,7 +61,12 @@ constexpr int FeedIntervalMs = 5;
 
 bool TSoundOutput::DeviceAvailable()
 {
-    return !Headless() && !DefaultDevice().isNull();
+    return !Headless() && OutputDeviceFound();
+}
+
+bool TSoundOutput::OutputDeviceFound()
+{
+    return !DefaultDevice().isNull();
 }
 
 std::unique_ptr<TSoundOutput> TSoundOutput::Open(TSoundMixer& mixer)

@@ -30,6 +30,9 @@ public:
     // Whether this program may use audio at all: not on the screenless
     // platforms, and only where an output device exists.
     static bool DeviceAvailable();
+    // Whether the sound server has an output device; asks it without a word
+    // on standard error.
+    static bool OutputDeviceFound();
 
 private:
     explicit TSoundOutput(TSoundMixer& mixer);

@@ -32,11 +32,13 @@ void TSoundPlayer::Play(TSound sound)
 void TSoundPlayer::PlayMusic(TSound tune)
 {
     FMixer.StartMusic(Clip(tune));
+    FMusic = tune;
 }
 
 void TSoundPlayer::StopMusic()
 {
     FMixer.StopMusic();
+    FMusic.reset();
 }
 
 void TSoundPlayer::SetSettings(const TSoundSettings& settings)

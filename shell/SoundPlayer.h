@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class TSoundOutput;
 
@@ -26,6 +27,7 @@ public:
     // One tune at a time; starting the one already playing goes on with it.
     void PlayMusic(TSound tune);
     void StopMusic();
+    std::optional<TSound> Music() const { return FMusic; }
 
     const TSoundSettings& Settings() const { return FSettings; }
     void SetSettings(const TSoundSettings& settings);
@@ -42,5 +44,6 @@ private:
     TSoundSettings FSettings;
     std::array<TSamples, SoundCount> FClips;
     TSoundMixer FMixer;
+    std::optional<TSound> FMusic;
     std::unique_ptr<TSoundOutput> FOutput;
 };

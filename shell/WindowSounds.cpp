@@ -18,12 +18,16 @@ namespace {
 constexpr int SoundLinkLeft = 424;
 constexpr int LinkTop = 8;
 
-// Every clickable control under this one.
-template <typename TControl>
-void OnClicks(QWidget* under, QObject* receiver, std::function<void()> play)
+void OnClicks(const QList<TLinkLabel*>& links, QObject* receiver, const std::function<void()>& play)
 {
-    for (TControl* control : under->findChildren<TControl*>())
-        QObject::connect(control, &TControl::clicked, receiver, play);
+    for (TLinkLabel* link : links)
+        QObject::connect(link, &TLinkLabel::clicked, receiver, play);
+}
+
+void OnClicks(const QList<TPictureView*>& views, QObject* receiver, const std::function<void()>& play)
+{
+    for (TPictureView* view : views)
+        QObject::connect(view, &TPictureView::clicked, receiver, play);
 }
 
 }  // namespace
@@ -39,6 +43,7 @@ TWindowSounds::TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings
         return true;
     };
     SoundLink = new TLinkLabel(QStringLiteral("Sound"), SoundLinkLeft, LinkTop, form.Levels);
+    SoundLink->show();
     connect(SoundLink, &TLinkLabel::clicked, this, &TWindowSounds::SoundLinkClick);
     ConnectClicks();
     auto* mute = new QShortcut(QKeySequence(Qt::Key_M), &form);
@@ -46,14 +51,18 @@ TWindowSounds::TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings
     form.Stage->installEventFilter(this);
 }
 
+// The grid's links and tiles sit on Levels; every other link belongs to the
+// editor, as do the stickers of its actors panel.
 void TWindowSounds::ConnectClicks()
 {
     auto grid = [this] { FPlayer.Play(TSound::GridClick); };
     auto editor = [this] { FPlayer.Play(TSound::EditorClick); };
-    OnClicks<TLinkLabel>(FForm.Levels, this, grid);
-    OnClicks<TPictureView>(FForm.Levels, this, grid);
-    OnClicks<TLinkLabel>(FForm.LevelDesign, this, editor);
-    OnClicks<TPictureView>(FForm.ActorsPanel, this, editor);
+    OnClicks(FForm.Levels->findChildren<TLinkLabel*>(), this, grid);
+    OnClicks(FForm.Levels->findChildren<TPictureView*>(), this, grid);
+    QList<TLinkLabel*> editorLinks = FForm.findChildren<TLinkLabel*>();
+    editorLinks.removeIf([this](TLinkLabel* link) { return FForm.Levels->isAncestorOf(link); });
+    OnClicks(editorLinks, this, editor);
+    OnClicks(FForm.ActorsPanel->findChildren<TPictureView*>(), this, editor);
 }
 
 void TWindowSounds::ToggleMute()
