@@ -4,6 +4,7 @@
 #include "LevelEditor.h"
 #include "ProgressFile.h"
 #include "SoundPlayer.h"
+#include "WindowControls.h"
 #include "WindowSounds.h"
 #include "ZumbrelMainUnit.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     // The window owns the editor as its child object.
     auto* editor = new TLevelEditor(form);
     new TWindowSounds(form, sounds, settings);
+    new TWindowControls(form, settings);
     QObject::connect(editor, &TLevelEditor::Stamped, &sounds, [&sounds] { sounds.Play(TSound::Stamp); });
     QObject::connect(editor, &TLevelEditor::Saved, &sounds, [&sounds] { sounds.Play(TSound::Save); });
     CentreOnScreen(form);
