@@ -1,7 +1,9 @@
 // The game's program: reads the progress, opens the window, runs until the
 // window is closed.
 #include "Fonts.h"
+#include "GamepadSource.h"
 #include "LevelEditor.h"
+#include "PadGridCursor.h"
 #include "ProgressFile.h"
 #include "SoundPlayer.h"
 #include "WindowControls.h"
@@ -48,6 +50,8 @@ int main(int argc, char** argv)
     auto* editor = new TLevelEditor(form);
     new TWindowSounds(form, sounds, settings);
     new TWindowControls(form, settings);
+    auto* pads = new TGamepadSource(form.KeyFeed, &form);
+    new TPadGridCursor(form, *pads);
     QObject::connect(editor, &TLevelEditor::Stamped, &sounds, [&sounds] { sounds.Play(TSound::Stamp); });
     QObject::connect(editor, &TLevelEditor::Saved, &sounds, [&sounds] { sounds.Play(TSound::Save); });
     CentreOnScreen(form);
