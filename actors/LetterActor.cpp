@@ -1,9 +1,8 @@
 #include "LetterActor.h"
 
+#include "Carrying.h"
 #include "Game.h"
 #include "PlayArea.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -24,14 +23,16 @@ TLetter TLetter::Create(long double X, long double Y)
     return l;
 }
 
-void TLetter::Draw()
+void TLetter::Draw(TGame& game)
 {
-    TZumbrel& p = Game().Player;
+    TZumbrel& p = game.Player;
     const bool landing = p.Y + p.Height - Y < 15 && Y - p.Y < 55 &&
                          fabsl((X + Width * 0.5L) - (p.X + p.Width * 0.5L)) < 27 && p.YSpeed > 0;
+    // Sunk to its lowest, it no longer holds the rider.
+    const bool holds = landing && Y < PlayAreaHeight - 2 * Height;
+    NoteCarrying(game.Output, Carrying, holds, X, Y);
     if (landing) {
-        // Sunk to its lowest: the rider is no longer held.
-        if (Y < PlayAreaHeight - 2 * Height) {
+        if (holds) {
             p.YSpeed = 0;
             p.CanJump = true;
             Y = Y + Speed;
@@ -44,5 +45,4 @@ void TLetter::Draw()
     BubbleDestinationRect.Top = float(Y);
     BubbleDestinationRect.SetWidth(Width);
     BubbleDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().LetterImage, BubbleSourceRect, BubbleDestinationRect, TSampling::NearestNeighbour);
 }

@@ -2,12 +2,14 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 // A letter that sinks under a rider down to near the bottom of the play area,
 // lets go there, and floats back to its rest height when left.
 class TLetter {
 public:
     static TLetter Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect BubbleSourceRect;
     TFloatRect BubbleDestinationRect;
@@ -16,4 +18,5 @@ public:
     long double LetterY = 0;  // the rest height
     long double Width = 46;
     long double Height = 32;
+    bool Carrying = false;  // the last step caught the player
 };

@@ -3,8 +3,6 @@
 #include "Contact.h"
 #include "Game.h"
 #include "PlayArea.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -25,11 +23,13 @@ TScissors TScissors::Create(long double X, long double Y)
     return s;
 }
 
-void TScissors::Draw()
+void TScissors::Draw(TGame& game)
 {
     // Wholly past the left edge: re-enter beyond the right one.
-    if (X < -Width)
+    if (X < -Width) {
         X = PlayAreaWidth + Width;
+        game.Output.Emit(TGameEventKind::ScissorsReturn, X, Y);
+    }
     X = X - Speed;
     Angle = Angle + AngleStep;
     Y = Y + cosl(Angle) * WaveAmplitude;
@@ -37,8 +37,7 @@ void TScissors::Draw()
     BulletDestinationRect.Top = float(Y);
     BulletDestinationRect.SetWidth(Width);
     BulletDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().ScissorsImage, BulletSourceRect, BulletDestinationRect, TSampling::Smooth);
-    TZumbrel& player = Game().Player;
+    TZumbrel& player = game.Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;
 }

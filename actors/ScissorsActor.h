@@ -2,11 +2,13 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 // Scissors fly left in a wave and re-enter from beyond the right edge.
 class TScissors {
 public:
     static TScissors Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect BulletSourceRect;
     TFloatRect BulletDestinationRect;

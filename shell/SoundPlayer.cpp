@@ -17,7 +17,7 @@ TSoundPlayer::~TSoundPlayer() = default;
 // nothing; the tests make sure every one ships.
 void TSoundPlayer::LoadClips()
 {
-    for (const TSoundRow& row : SoundTable()) {
+    for (const TSoundRow& row : SoundTable) {
         QFile file(QStringLiteral(":/sounds/") + SoundFileName(row.Sound));
         if (file.open(QIODevice::ReadOnly))
             FClips[std::size_t(row.Sound)] = DecodeWave(file.readAll()).Samples;

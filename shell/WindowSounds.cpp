@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QSettings>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -33,7 +34,7 @@ void OnClicks(const QList<TPictureView*>& views, QObject* receiver, const std::f
 }  // namespace
 
 TWindowSounds::TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings& settings)
-    : QObject(&form), FForm(form), FPlayer(player), FSettings(settings)
+    : QObject(&form), FForm(form), FPlayer(player), FSettings(settings), FStepTimer(new QTimer(this))
 {
     AskForSettings = [this](TSoundSettings& chosen) {
         TSoundDialog dialog(chosen, &FForm);
@@ -49,6 +50,28 @@ TWindowSounds::TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings
     auto* mute = new QShortcut(QKeySequence(Qt::Key_M), &form);
     connect(mute, &QShortcut::activated, this, &TWindowSounds::ToggleMute);
     form.Stage->installEventFilter(this);
+    form.AddGameEventListener(this);
+    FStepTimer->setInterval(StepIntervalMs);
+    connect(FStepTimer, &QTimer::timeout, this, &TWindowSounds::StepTimerTimer);
+}
+
+TWindowSounds::~TWindowSounds()
+{
+    FForm.RemoveGameEventListener(this);
+}
+
+void TWindowSounds::GameEventHappened(const TGameEvent& event)
+{
+    FPlayer.Play(SoundOfEvent(event));
+}
+
+// A step while the Zumbrel stands on ground and walked this frame; the game
+// has no event for steps, so the timer looks at it now and then.
+void TWindowSounds::StepTimerTimer()
+{
+    const TZumbrel& player = FForm.Game.Player;
+    if (FForm.Game.LoopEnabled && player.CanJump && player.WalkPower > 0)
+        FPlayer.Play(TSound::Walk);
 }
 
 // The grid's links and tiles sit on Levels; every other link belongs to the
@@ -91,14 +114,21 @@ bool TWindowSounds::eventFilter(QObject* watched, QEvent* event)
     if (watched == FForm.Stage && event->type() == QEvent::Show)
         GameShown();
     else if (watched == FForm.Stage && event->type() == QEvent::Hide)
-        FPlayer.StopMusic();
+        GameHidden();
     return QObject::eventFilter(watched, event);
 }
 
 // A built-in level plays its world's tune; a level from the editor or a file
 // has no world and plays the first world's tune, only if asked for.
+void TWindowSounds::GameHidden()
+{
+    FPlayer.StopMusic();
+    FStepTimer->stop();
+}
+
 void TWindowSounds::GameShown()
 {
+    FStepTimer->start();
     const QString& levelName = FForm.Game.CurrentLevelName;
     if (!levelName.isEmpty())
         FPlayer.PlayMusic(MusicOfWorld(WorldOfLevel(LevelNumberOf(levelName))));

@@ -1,6 +1,7 @@
 #include "ZumbrelMainUnit.h"
 
 #include "DesignCanvas.h"
+#include "FramePainter.h"
 #include "FrameTimeOverlay.h"
 #include "LayerView.h"
 #include "LevelTiles.h"
@@ -101,7 +102,9 @@ void TZumbrelForm::CreatePlayLayers()
 {
     const QRect levelRect(LevelLeft, LevelTop, LevelWidth, LevelHeight);
     Stage = new TLayerView(levelRect, [this] { return Game.Stage.Image(); }, this);
-    Animation = new TLayerView(levelRect, [this] { return Game.Animation; }, this);
+    Animation = new TLayerView(levelRect, [this] { return FAnimationPicture; }, this);
+    FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    FAnimationPicture.fill(Transparent);
     Stage->hide();
     Animation->hide();
     FrameTimeOverlay = new TFrameTimeOverlay(this);
@@ -277,7 +280,10 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
     FKeyFrame = 1;
     if (FKeySource)
         FKeySource(Game.Keyboard, FKeyFrame);
+    FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    FAnimationPicture.fill(Transparent);
     Game.StartGame(picture);
+    PresentOutput();
     Stage->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     Animation->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     // A first frame that already left the game has shown the next screen.
@@ -313,8 +319,30 @@ void TZumbrelForm::RunFrame()
         FKeySource(Game.Keyboard, ++FKeyFrame);
     const std::int64_t start = Clock();
     Game.LoopTimer();
+    PresentOutput();
     const std::int64_t end = Clock();
     FFrameStats.Record(end, end - start);
+}
+
+// Every operation of the game leaves its drawing and its events in its
+// output: the drawing goes onto the Animation picture, the events to the
+// listeners.
+void TZumbrelForm::PresentOutput()
+{
+    PaintFrame(Game.Output, FAnimationPicture);
+    for (const TGameEvent& event : Game.Output.Events())
+        for (TGameEventListener* listener : FListeners)
+            listener->GameEventHappened(event);
+}
+
+void TZumbrelForm::AddGameEventListener(TGameEventListener* listener)
+{
+    FListeners.push_back(listener);
+}
+
+void TZumbrelForm::RemoveGameEventListener(TGameEventListener* listener)
+{
+    std::erase(FListeners, listener);
 }
 
 // The keys a source left held are not the player's: they are let go with
@@ -330,24 +358,28 @@ void TZumbrelForm::EndKeySource()
 void TZumbrelForm::Timer1Timer()
 {
     Game.Timer1Timer();
+    PresentOutput();
     ReflectGame();
 }
 
 void TZumbrelForm::Timer2Timer()
 {
     Game.Timer2Timer();
+    PresentOutput();
     ReflectGame();
 }
 
 void TZumbrelForm::RestartLevelTimer()
 {
     Game.RestartLevelTimer();
+    PresentOutput();
     ReflectGame();
 }
 
 void TZumbrelForm::WinTimer()
 {
     Game.WinTimer();
+    PresentOutput();
     ReflectGame();
 }
 

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QTimer;
 class TDesignCanvas;
@@ -109,6 +110,11 @@ public:
     // The progress file; the editor keeps its autosave beside it.
     const TProgressFile& ProgressFile() const { return Progress.File(); }
 
+    // Listeners are told of every event of every game, in order, until they
+    // are removed; the window does not own them.
+    void AddGameEventListener(TGameEventListener* listener);
+    void RemoveGameEventListener(TGameEventListener* listener);
+
     void FormCreate();
     void CreditTimerTimer();
     void CreateLevelLinkClick();
@@ -154,6 +160,7 @@ private:
 
     void ShowGame();
     void RunFrame();
+    void PresentOutput();
     void EndKeySource();
     void ReflectGame();
     void ShowFrameTimes();
@@ -167,4 +174,6 @@ private:
     QElapsedTimer FElapsed;
     TKeySource FKeySource;
     std::int64_t FKeyFrame = 0;
+    QImage FAnimationPicture;  // what the Animation layer shows
+    std::vector<TGameEventListener*> FListeners;
 };

@@ -20,7 +20,6 @@ class Lifecycle : public ::testing::Test {
 protected:
     Lifecycle()
     {
-        G.DrawingEnabled = false;
         G.Host = &Host;
         Picture.Fill(0, 400, 649, 449, 0xFF202020);
         Picture.Fill(100, 391, 111, 392, StartCode);  // start at (132, 389)
@@ -110,11 +109,8 @@ TEST_F(Lifecycle, HitPausesThenRestartsNinjasAndLamps)
     Picture.Fill(500, 300, 501, 302, LightCode);
     Picture.Fill(200, 420, 260, 449, PinkStage);
     Start();
-    {
-        TGameScope scope(G);
-        G.PinkOn = 0;
-        PaintPoints(G.PinkPoints, 0);
-    }
+    G.PinkOn = 0;
+    PaintPoints(G.Stage, G.PinkPoints, 0);
     Tick(RightKey);
     G.LightArray[0].LightOn = true;
     G.NinjaArray[0].X = 10;

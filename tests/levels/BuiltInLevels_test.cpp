@@ -57,7 +57,6 @@ TLevelContent ReadLevel(int number)
         }
 
     TGame game;
-    game.DrawingEnabled = false;
     game.ComposeAndScan(picture);
     level.Bullets = game.BulletArray.size();
     level.Sneakers = game.SneakerArray.size();

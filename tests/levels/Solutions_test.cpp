@@ -30,7 +30,6 @@ TEST_P(Solution, WinsItsLevel)
     const TPictureResult level = LoadLevelPicture(BuiltInLevelResource(number));
     ASSERT_TRUE(level.Ok());
     TGame game;
-    game.DrawingEnabled = false;
     // A little slack after the script: the last keys may still carry the
     // player into the crown once they are released.
     const TPlayOutcome outcome = PlayScript(game, level.Picture, *script, script->FrameCount() + 100);

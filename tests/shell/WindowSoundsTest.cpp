@@ -172,3 +172,15 @@ TEST(SoundWithoutDevice, NoSoundServerMeansNoDeviceAndNoMessage)
     EXPECT_FALSE(found);
     EXPECT_EQ(said.toStdString(), "");
 }
+
+TEST_F(WindowSounds, AGamesEventsAreHeard)
+{
+    TZumbrelForm& form = OpenWithSounds();
+    Click(form.LevelTiles[0]);
+    RunFrames(64);
+    const std::size_t before = Player->Mixer().VoiceCount();
+    QTest::keyPress(form.windowHandle(), Qt::Key_Space);
+    RunFrames(2);
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(Player->Mixer().VoiceCount(), before + 1) << "the jump";
+}

@@ -59,7 +59,7 @@ TSamples LoadShipped(TSound sound)
 
 TEST(SoundFiles, EverySoundIsAValidWaveOfSaneLengthAndLevel)
 {
-    for (const TSoundRow& row : SoundTable()) {
+    for (const TSoundRow& row : SoundTable) {
         const TSamples samples = LoadShipped(row.Sound);
         const TLevels levels = Measure(samples);
         const TBounds& b = row.Kind == TSoundKind::Music ? MusicBounds : EffectBounds;
@@ -76,7 +76,7 @@ TEST(SoundFiles, EverySoundIsAValidWaveOfSaneLengthAndLevel)
 TEST(SoundFiles, EffectsStartAtOnce)
 {
     constexpr double MostLeadingSilence = 0.005;
-    for (const TSoundRow& row : SoundTable()) {
+    for (const TSoundRow& row : SoundTable) {
         if (row.Kind == TSoundKind::Effect) {
             EXPECT_LE(SilentStartSeconds(LoadShipped(row.Sound)), MostLeadingSilence) << row.Name;
         }
@@ -108,4 +108,27 @@ TEST(SoundFiles, EachWorldHasItsOwnTune)
         EXPECT_EQ(MusicOfWorld(WorldOfLevel(c.Level)), c.Music) << "level " << c.Level;
     for (int world = 1; world <= WorldCount; ++world)
         EXPECT_EQ(SoundRow(MusicOfWorld(world)).Kind, TSoundKind::Music) << "world " << world;
+}
+
+TEST(EventSounds, EveryEventKindPlaysAnEffectAndEachSwitchColourItsOwn)
+{
+    for (const TGameEventInfo& info : GameEventTable) {
+        const TSound sound = SoundOfEvent({.Kind = info.Kind});
+        EXPECT_EQ(SoundRow(sound).Kind, TSoundKind::Effect) << info.Name;
+        EXPECT_FALSE(LoadShipped(sound).empty()) << info.Name;
+    }
+    const struct {
+        TColour Colour;
+        TSound Off, On;
+    } cases[] = {
+        {GreenStage, TSound::SwitchGreenOff, TSound::SwitchGreenOn},
+        {YellowStage, TSound::SwitchYellowOff, TSound::SwitchYellowOn},
+        {GrayStage, TSound::SwitchGrayOff, TSound::SwitchGrayOn},
+        {PinkStage, TSound::SwitchPinkOff, TSound::SwitchPinkOn},
+        {BlueStage, TSound::SwitchBlueOff, TSound::SwitchBlueOn},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SoundOfEvent({.Kind = TGameEventKind::SwitchOff, .Colour = c.Colour}), c.Off) << std::hex << c.Colour;
+        EXPECT_EQ(SoundOfEvent({.Kind = TGameEventKind::SwitchOn, .Colour = c.Colour}), c.On) << std::hex << c.Colour;
+    }
 }

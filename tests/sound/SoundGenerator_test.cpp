@@ -12,7 +12,7 @@
 // shows here.
 TEST(SoundGenerator, RemakesEveryShippedFileByteForByte)
 {
-    for (const TSoundRow& row : SoundTable()) {
+    for (const TSoundRow& row : SoundTable) {
         QFile shipped(QStringLiteral(":/sounds/") + SoundFileName(row.Sound));
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << row.Name;
         EXPECT_TRUE(EncodeWave(GenerateSound(row.Sound)) == shipped.readAll()) << row.Name << " differs from its recipe";

@@ -6,6 +6,7 @@
 #include "LevelArgument.h"
 #include "LevelSolver.h"
 #include "ScriptedPlay.h"
+#include "TraceText.h"
 
 
 #include <cstdio>
@@ -21,12 +22,13 @@ int Fail(const QString& message)
     return BadInputExit;
 }
 
-// Options after the level: --keys FILE, --frames N and the two flags.
+// Options after the level: --keys FILE, --frames N and the three flags.
 struct TRunOptions {
     QString KeysFile;
     std::int64_t Frames = DefaultFrames;
     bool Trace = false;
     bool Actors = false;
+    bool Events = false;
 };
 
 std::optional<TRunOptions> ParseRunOptions(const QStringList& words, QString* error)
@@ -48,6 +50,8 @@ std::optional<TRunOptions> ParseRunOptions(const QStringList& words, QString* er
             options.Trace = true;
         } else if (word == QLatin1String("--actors")) {
             options.Actors = true;
+        } else if (word == QLatin1String("--events")) {
+            options.Events = true;
         } else {
             *error = QStringLiteral("unexpected argument \"%1\"").arg(word);
             return std::nullopt;
@@ -78,51 +82,6 @@ std::optional<TKeyScript> ReadKeyScript(const QString& path, QString* error)
     return script;
 }
 
-const char* StateName(TFrameState state)
-{
-    switch (state) {
-    case TFrameState::Hit: return "hit";
-    case TFrameState::Won: return "won";
-    case TFrameState::Left: return "left";
-    case TFrameState::Running: break;
-    }
-    return "running";
-}
-
-void PrintTraceLine(const TGame& game, std::int64_t frame, TFrameState state)
-{
-    const TZumbrel& p = game.Player;
-    std::printf("frame=%lld x=%.21Lg y=%.21Lg xs=%.21Lg ys=%.21Lg wp=%.21Lg mwp=%.21Lg jump=%d hit=%d dir=%d "
-                "on=%d%d%d%d%d state=%s\n",
-                static_cast<long long>(frame), p.X, p.Y, p.XSpeed, p.YSpeed, p.WalkPower, p.MaxWalkPower,
-                p.CanJump ? 1 : 0, p.Hit ? 1 : 0, p.Direction, game.GreenOn, game.YellowOn, game.GrayOn,
-                game.PinkOn, game.BlueOn, StateName(state));
-}
-
-template <typename TActor>
-void PrintActors(const std::vector<TActor>& actors, const char* className, std::int64_t frame)
-{
-    for (std::size_t i = 0; i < actors.size(); ++i)
-        std::printf("actor frame=%lld class=%s i=%zu x=%.21Lg y=%.21Lg\n", static_cast<long long>(frame), className, i,
-                    actors[i].X, actors[i].Y);
-}
-
-// Scan order: the arrays in the order the level format lists their markers.
-template <typename TPrinter>
-void ForEachActorArray(const TGame& game, TPrinter print)
-{
-    print(game.BulletArray, "TBullet");
-    print(game.SneakerArray, "TSneaker");
-    print(game.BubbleArray, "TBubble");
-    print(game.CupArray, "TCup");
-    print(game.LightningArray, "TLightning");
-    print(game.NinjaArray, "TNinja");
-    print(game.CDArray, "TCD");
-    print(game.LetterArray, "TLetter");
-    print(game.LightArray, "TLight");
-    print(game.ScissorsArray, "TScissors");
-}
-
 const char* ResultName(TPlayResult result)
 {
     switch (result) {
@@ -143,27 +102,29 @@ int ScanCommand(const QStringList& arguments)
     if (!level.Ok())
         return Fail(level.Error);
     TGame game;
-    game.DrawingEnabled = false;
     game.ComposeAndScan(level.Picture);
     std::printf("start %d %d\n", game.StartX, game.StartY);
     std::printf("points green=%zu yellow=%zu gray=%zu pink=%zu blue=%zu\n", game.GreenPoints.size(),
                 game.YellowPoints.size(), game.GrayPoints.size(), game.PinkPoints.size(), game.BluePoints.size());
-    ForEachActorArray(game, [](const auto& actors, const char* className) {
-        for (const auto& actor : actors)
-            std::printf("actor %s %.21Lg %.21Lg\n", className, actor.X, actor.Y);
-    });
+    for (const TActorKind& kind : ActorKinds)
+        for (std::size_t i = 0; i < kind.Count(game); ++i) {
+            const TActorPlace place = kind.Place(game, i);
+            std::printf("actor %.*s %.21Lg %.21Lg\n", int(kind.ClassName.size()), kind.ClassName.data(), place.X,
+                        place.Y);
+        }
     return 0;
 }
 
 int RunCommand(const QStringList& arguments, bool verifyOnly)
 {
     if (arguments.isEmpty())
-        return Fail(QStringLiteral("usage: zumbrel-cli run LEVEL --keys FILE [--frames N] [--trace] [--actors]"));
+        return Fail(
+            QStringLiteral("usage: zumbrel-cli run LEVEL --keys FILE [--frames N] [--trace] [--actors] [--events]"));
     QString error;
     const std::optional<TRunOptions> options = ParseRunOptions(arguments.mid(1), &error);
     if (!options)
         return Fail(error);
-    if (verifyOnly && (options->Trace || options->Actors))
+    if (verifyOnly && (options->Trace || options->Actors || options->Events))
         return Fail(QStringLiteral("verify prints no trace"));
     const TPictureResult level = LoadLevelArgument(arguments[0]);
     if (!level.Ok())
@@ -173,16 +134,20 @@ int RunCommand(const QStringList& arguments, bool verifyOnly)
         return Fail(error);
 
     TGame game;
-    game.DrawingEnabled = false;
+    const auto printFrame = [&](std::int64_t frame, TFrameState state) {
+        if (options->Trace)
+            std::fputs(TraceLine(game, frame, state).c_str(), stdout);
+        if (options->Actors)
+            std::fputs(ActorLines(game, frame).c_str(), stdout);
+        if (options->Events)
+            std::fputs(EventLines(game, frame).c_str(), stdout);
+    };
+    const auto printRestart = [&](std::int64_t frame) {
+        if (options->Events)
+            std::fputs(EventLines(game, frame).c_str(), stdout);
+    };
     const TPlayOutcome outcome =
-        PlayScript(game, level.Picture, *script, options->Frames, [&](std::int64_t frame, TFrameState state) {
-            if (options->Trace)
-                PrintTraceLine(game, frame, state);
-            if (options->Actors)
-                ForEachActorArray(game, [frame](const auto& actors, const char* className) {
-                    PrintActors(actors, className, frame);
-                });
-        });
+        PlayScript(game, level.Picture, *script, options->Frames, printFrame, printRestart);
     std::printf("result %s frame=%lld\n", ResultName(outcome.Result), static_cast<long long>(outcome.Frame));
     return outcome.Result == TPlayResult::Won ? 0 : 1;
 }

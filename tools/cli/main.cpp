@@ -1,7 +1,7 @@
 // zumbrel-cli: the game without a window, for scripts, tests and the solver.
 //
 //   zumbrel-cli scan LEVEL
-//   zumbrel-cli run LEVEL --keys FILE [--frames N] [--trace] [--actors]
+//   zumbrel-cli run LEVEL --keys FILE [--frames N] [--trace] [--actors] [--events]
 //   zumbrel-cli verify LEVEL --keys FILE [--frames N]
 //   zumbrel-cli solve LEVEL [--max-frames N] [--min-hold H] [--out FILE]
 //

@@ -20,13 +20,13 @@ namespace {
 // Returns the first failure, or an empty string.
 QString WriteAll(const QDir& repository)
 {
-    for (const TSoundRow& row : SoundTable()) {
+    for (const TSoundRow& row : SoundTable) {
         const QString path = repository.filePath(QStringLiteral("assets/sounds/") + SoundFileName(row.Sound));
         const QString error = WriteFileAtomically(path, EncodeWave(GenerateSound(row.Sound)));
         if (!error.isEmpty())
             return error;
     }
-    std::printf("wrote %zu sounds into assets/sounds\n", SoundTable().size());
+    std::printf("wrote %zu sounds into assets/sounds\n", SoundTable.size());
     return {};
 }
 
