@@ -29,6 +29,9 @@ TGamepadSource::TGamepadSource(TKeyFeed& feed, QObject* parent) : QObject(parent
 {
     // No SDL window ever has the focus; the pads are read all the same.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads,
+    // and the program could no longer be ended that way.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     FStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!FStarted)
         return;
