@@ -312,6 +312,7 @@ void TLevelEditor::LevelDesignClick()
     const std::optional<TMarkerLoss> loss = TMarkerLoss::Of(layer, before, FDesign.Picture());
     const QString note = loss ? loss->Describe(FChosenSticker) : QString();
     EndStep(loss ? QStringList{note} : QStringList{});
+    emit Stamped();
     if (loss)
         ShowNotice(note);
 }
@@ -386,6 +387,7 @@ bool TLevelEditor::SaveDesign()
     FFileName = QFileInfo(path).fileName();
     RemoveAutosave();
     UpdateCaption();
+    emit Saved();
     return true;
 }
 

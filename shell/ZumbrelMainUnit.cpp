@@ -497,16 +497,13 @@ void TZumbrelForm::FormClose(QCloseEvent* event)
     event->accept();
 }
 
-int TZumbrelForm::VirtualKeyOf(int qtKey)
+// Shift is the editor's and never remapped; the rest is the player's choice.
+int TZumbrelForm::VirtualKeyOf(int qtKey) const
 {
-    switch (qtKey) {
-    case Qt::Key_Right: return VkRight;
-    case Qt::Key_Left: return VkLeft;
-    case Qt::Key_Space: return VkSpace;
-    case Qt::Key_Escape: return VkEscape;
-    case Qt::Key_Shift: return VkShift;
-    default: return 0;
-    }
+    if (qtKey == Qt::Key_Shift)
+        return VkShift;
+    const std::optional<TAction> action = Controls.ActionOf(qtKey);
+    return action ? ActionRow(*action).VirtualKey : 0;
 }
 
 // The game reads keys as held states; the repeats a held key generates
@@ -524,7 +521,7 @@ void TZumbrelForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!event->isAutoRepeat())
-        Game.Keyboard.Press(virtualKey);
+        KeyFeed.Hold(virtualKey, event->key());
 }
 
 void TZumbrelForm::keyReleaseEvent(QKeyEvent* event)
@@ -535,20 +532,20 @@ void TZumbrelForm::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     if (!event->isAutoRepeat())
-        Game.Keyboard.Release(virtualKey);
+        KeyFeed.LetGo(virtualKey, event->key());
 }
 
 // Keys released while another window has the focus never reach this one;
 // forgetting them all keeps the Zumbrel from walking on by itself.
 void TZumbrelForm::focusOutEvent(QFocusEvent* event)
 {
-    Game.Keyboard.Clear();
+    KeyFeed.LetGoAll();
     QWidget::focusOutEvent(event);
 }
 
 void TZumbrelForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        Game.Keyboard.Clear();
+        KeyFeed.LetGoAll();
     QWidget::changeEvent(event);
 }

@@ -4,6 +4,8 @@
 #include "FramePacer.h"
 #include "FrameStats.h"
 #include "Game.h"
+#include "InputMap.h"
+#include "KeyFeed.h"
 #include "Progress.h"
 #include "ProgressQuestions.h"
 
@@ -77,6 +79,9 @@ public:
 
     TGame Game;
     TProgress Progress;
+    // Which keys play, and every device's way into the game's keyboard table.
+    TInputMap Controls;
+    TKeyFeed KeyFeed{Game.Keyboard};
 
     // Where the built-in level pictures LEVEL1..LEVEL60 are found.
     QString BuiltInLevelFolder = QStringLiteral(":/levels");
@@ -165,7 +170,7 @@ private:
     void ReflectGame();
     void ShowFrameTimes();
     void SyncTimers();
-    static int VirtualKeyOf(int qtKey);
+    int VirtualKeyOf(int qtKey) const;
 
     QString FProgressError;
     TFramePacer FPacer;
