@@ -126,6 +126,7 @@ TLevelEditor::TLevelEditor(TEditorHost& host, QWidget* window)
       FPaintingTool(&FBrush),
       FScreen(new QWidget(window))
 {
+    FSticker.Stamped = [this] { emit Stamped(); };
     SetUpDialogs();
     BuildScreen();
     ConnectControls();
@@ -272,7 +273,7 @@ void TLevelEditor::AddShortcuts()
         new QShortcut(keys, FCanvas, this, handler, Qt::WindowShortcut);
     const std::pair<Qt::Key, TToolStrip::TTool> toolKeys[] = {
         {Qt::Key_B, TToolStrip::TTool::Brush},     {Qt::Key_R, TToolStrip::TTool::FilledRectangle},
-        {Qt::Key_O, TToolStrip::TTool::Rectangle}, {Qt::Key_M, TToolStrip::TTool::Selection},
+        {Qt::Key_O, TToolStrip::TTool::Rectangle}, {Qt::Key_S, TToolStrip::TTool::Selection},
         {Qt::Key_E, TToolStrip::TTool::Eraser},
     };
     for (const auto& [key, tool] : toolKeys)
@@ -525,6 +526,7 @@ bool TLevelEditor::SaveDesign()
         return false;
     }
     Remember(FDocument.FilePath());
+    emit Saved();
     return true;
 }
 
@@ -542,6 +544,7 @@ bool TLevelEditor::SaveDesignAs()
         return false;
     }
     Remember(path);
+    emit Saved();
     return true;
 }
 

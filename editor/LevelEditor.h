@@ -95,6 +95,11 @@ public:
     const TSelectionTool& Selection() const { return FSelection; }
     int Zoom() const;
 
+signals:
+    // A sticker went onto the design; the design went into a file.
+    void Stamped();
+    void Saved();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -65,6 +65,8 @@ void TStickerTool::Stamp()
         notes << loss->Describe(PanelCaption(FSticker).Name);
     notes << MarkerDamage(before, FDocument.Picture(), false);
     FDocument.EndStep(notes);
+    if (Stamped)
+        Stamped();
 }
 
 void TStickerTool::Preview(QPainter& painter) const

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class TDesignDocument;
 
 // The sticker preview: the chosen sticker centred on the pointer at its real
@@ -36,6 +38,9 @@ public:
     void Leave() override;
     void Preview(QPainter& painter) const override;
     bool Busy() const override { return false; }
+
+    // Told after every stamp, when one is wanted (the window sounds it).
+    std::function<void()> Stamped;
 
 private:
     void FollowPointer(QPointF at);

@@ -101,7 +101,7 @@ TToolStrip::TToolStrip(QWidget* parent)
     FOutlineButton = AddButton(QStringLiteral("RectangleTool"), RectangleIcon(PinkStage, false),
                                QStringLiteral("Rectangle outline (O)"), next());
     QToolButton* select = AddButton(QStringLiteral("SelectionTool"), SelectionIcon(),
-                                    QStringLiteral("Select (M): drag to select, drag it to move it; "
+                                    QStringLiteral("Select (S): drag to select, drag it to move it; "
                                                    "Ctrl+C, Ctrl+X, Ctrl+V, Delete"),
                                     next());
     QToolButton* eraser = AddButton(QStringLiteral("EraserTool"),

@@ -5,6 +5,8 @@
 #include "FramePacer.h"
 #include "FrameStats.h"
 #include "Game.h"
+#include "InputMap.h"
+#include "KeyFeed.h"
 #include "Progress.h"
 #include "ProgressQuestions.h"
 
@@ -16,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QTimer;
 class TFrameTimeOverlay;
@@ -55,6 +58,9 @@ public:
 
     TGame Game;
     TProgress Progress;
+    // Which keys play, and every device's way into the game's keyboard table.
+    TInputMap Controls;
+    TKeyFeed KeyFeed{Game.Keyboard};
 
     // Where the built-in level pictures LEVEL1..LEVEL60 are found.
     QString BuiltInLevelFolder = QStringLiteral(":/levels");
@@ -77,6 +83,20 @@ public:
     using TKeySource = std::function<void(TKeyboard& keyboard, std::int64_t frame)>;
 
     TLevelEditor& Editor() const { return *FEditor; }
+
+    // One of the window's controls by its name ("Levels", "Stage", "Level7"),
+    // for the helpers that add to the window (sounds, controls, the
+    // gamepad's cursor on the grid).
+    template <class T = QWidget>
+    T* Control(const QString& name) const
+    {
+        return findChild<T*>(name);
+    }
+
+    // Listeners are told of every event of every game, in order, until they
+    // are removed; the window does not own them.
+    void AddGameEventListener(TGameEventListener* listener);
+    void RemoveGameEventListener(TGameEventListener* listener);
 
     void FormCreate();
     void CreditTimerTimer();
@@ -139,11 +159,12 @@ private:
 
     void ShowGame();
     void RunFrame();
+    void PresentOutput();
     void EndKeySource();
     void ReflectGame();
     void ShowFrameTimes();
     void SyncTimers();
-    static int VirtualKeyOf(int qtKey);
+    int VirtualKeyOf(int qtKey) const;
 
     // Controls, back to front.
     TLayerView* Stage;
@@ -166,4 +187,6 @@ private:
     TKeySource FKeySource;
     std::int64_t FKeyFrame = 0;
     bool FLoneLevel = false;  // the running game goes back to the grid
+    QImage FAnimationPicture;  // what the Animation layer shows
+    std::vector<TGameEventListener*> FListeners;
 };

@@ -264,7 +264,6 @@ TEST(StartHere, PutsTheStartUnderThePointerAndOnlyThere)
     EXPECT_EQ(design.Picture(), original);
 
     TGame game;
-    game.DrawingEnabled = false;
     game.ComposeAndScan(played);
     EXPECT_EQ(game.StartX, LevelLeft + 185);
     EXPECT_EQ(game.StartY, LevelTop + 124) << "the box's middle on the pointer, half a row up";
