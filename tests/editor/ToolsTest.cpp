@@ -122,13 +122,16 @@ TEST_F(Tools, TheGridShowsAndGoesWithoutTouchingTheDesign)
     EXPECT_EQ(FilledOutside(QRect()), 0);
 }
 
-// Select, copy, move the pointer, paste: the copy lands under the pointer,
+// S chooses the selection (M is the window's, for the sound). Select, copy,
+// move the pointer, paste: the copy lands under the pointer,
 // and Delete takes it away again; each one step.
 TEST_F(Tools, SelectionKeysCopyPasteAndDelete)
 {
     StampAt("Cup", QPoint(100, 100));
     const QImage cupOnly = Design();
-    ClickStrip("SelectionTool");
+    PressKey(Qt::Key_S);
+    ReleaseKey(Qt::Key_S);
+    EXPECT_TRUE(Control<QAbstractButton>(QStringLiteral("SelectionTool"))->isChecked()) << "S chooses it";
     Drag(QPoint(80, 82), QPoint(120, 118));
     QTest::keyClick(Form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
     MoveTo(QPoint(400, 300));
