@@ -4,7 +4,7 @@
 
 #include "GamepadSource.h"
 #include "LayerView.h"
-#include "PadGridCursor.h"
+#include "GridCursor.h"
 #include "PictureView.h"
 #include "Rectangle.h"
 
@@ -22,7 +22,7 @@ protected:
         TZumbrelForm& form = OpenForm();
         form.CreditTimerTimer();
         Pads = new TGamepadSource(form.KeyFeed, &form);
-        Cursor = new TPadGridCursor(form, *Pads);
+        Cursor = new TGridCursor(form, *Pads);
     }
 
     void TearDown() override
@@ -79,7 +79,7 @@ protected:
     const TKeyboard& Keys() const { return Form->Game.Keyboard; }
 
     TGamepadSource* Pads = nullptr;
-    TPadGridCursor* Cursor = nullptr;
+    TGridCursor* Cursor = nullptr;
     int DeviceIndex = -1;
     SDL_Joystick* Joystick = nullptr;
 };
