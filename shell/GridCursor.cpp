@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int FrameMargin = 3;
+constexpr int FrameMargin = 4;
 constexpr int FrameWidth = 4;
-constexpr QColor FrameColour(255, 140, 0);
+constexpr QColor FrameColour(20, 30, 120);
 
 std::optional<TPadStep> StepOfKey(int key)
 {

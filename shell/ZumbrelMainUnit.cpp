@@ -61,7 +61,7 @@ constexpr int ControlsListHeight = 48;
 const QString ControlsListStyle = QStringLiteral(
     "QLabel { background: rgba(255, 255, 255, 230); color: #333; font: 12px; qproperty-alignment: AlignCenter; }");
 const QString WindowKeysText = QStringLiteral(
-    "P pause  ·  R restart  ·  T timer  ·  G ghost of the best run  ·  M mute  ·  F1 these credits  ·  F3 frame times");
+    "T timer  ·  G ghost of the best run  ·  M mute  ·  F1 these credits  ·  F3 frame times");
 
 const QString PlayTimerStyle = QStringLiteral(
     "QLabel { background: rgba(0, 0, 0, 120); color: white; padding: 2px 8px; font: bold 16px; }");
@@ -233,7 +233,7 @@ void TZumbrelForm::ShowCredits()
         for (const int key : Controls.Keys(row.Action))
             if (key != 0)
                 names << TInputMap::KeyName(key);
-        keys << QStringLiteral("%1: %2").arg(QLatin1String(row.Title), names.join(QStringLiteral(", ")));
+        keys << QStringLiteral("%1 %2").arg(QLatin1String(row.Title), names.join(QStringLiteral("/")));
     }
     ControlsList->setText(keys.join(QStringLiteral("  ·  ")) + u'\n' + WindowKeysText);
     ControlsList->setGeometry(0, ClientHeight - ControlsListHeight, ClientWidth, ControlsListHeight);
@@ -310,7 +310,7 @@ QString TZumbrelForm::TileToolTip(int levelNumber) const
     if (record.HasBest())
         tip += QStringLiteral("\nBest %1").arg(TPlayStats::TimeText(record.BestFrames));
     if (record.Attempts > 0)
-        tip += QStringLiteral("\n%1 attempts · %2 deaths · %3 wins").arg(record.Attempts).arg(record.Deaths).arg(record.Wins);
+        tip += QStringLiteral("\nAttempts %1 · deaths %2 · wins %3").arg(record.Attempts).arg(record.Deaths).arg(record.Wins);
     return tip;
 }
 

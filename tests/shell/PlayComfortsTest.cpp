@@ -273,7 +273,7 @@ TEST_F(PlayComforts, TileMenuWatchesTheBestRun)
     EXPECT_TRUE(offered.isEmpty()) << "no best run yet";
     Click(form.LevelTiles[6]);
     const int frames = WinByWalkingRight();
-    EXPECT_EQ(form.LevelTiles[6]->toolTip(), QStringLiteral("7 · %1\nBest %2\n1 attempts · 0 deaths · 1 wins")
+    EXPECT_EQ(form.LevelTiles[6]->toolTip(), QStringLiteral("7 · %1\nBest %2\nAttempts 1 · deaths 0 · wins 1")
                                                  .arg(BuiltInLevelTitle(7), TPlayStats::TimeText(frames)));
 
     QContextMenuEvent request(QContextMenuEvent::Mouse, form.LevelTiles[6]->rect().center());
