@@ -19,7 +19,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -407,11 +406,15 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
     ReflectGame();
 }
 
-// The card names the level and its best time, and goes by itself.
+// The card names the level and its best time, and goes by itself; a game
+// with no name has none.
 void TZumbrelForm::ShowTitle()
 {
     const int number = Game.CurrentLevelName.isEmpty() ? 0 : LevelNumberOf(Game.CurrentLevelName);
     const QString title = GameTitle(number, number > 0 ? BuiltInLevelTitle(number) : PictureTitle);
+    SetCaption(title);
+    if (title.isEmpty())
+        return;
     QStringList lines{title};
     if (number > 0 && Stats.Level(number).HasBest())
         lines << QStringLiteral("Best %1").arg(TPlayStats::TimeText(Stats.Level(number).BestFrames));
@@ -419,7 +422,6 @@ void TZumbrelForm::ShowTitle()
     TitleCard->show();
     TitleCard->raise();
     TitleTimer->start();
-    SetCaption(title);
 }
 
 // Only a level played by hand races its best run.
