@@ -655,7 +655,7 @@ void TLevelEditor::PlayFromHere(QPointF at)
     if (!PlayableOrWanted(played))
         return;
     FActorsPanel->hide();
-    FHost.PlayDesign(played, {}, FDocument.Title());
+    FHost.PlayDesign(played, {}, PlayedTitle());
 }
 
 void TLevelEditor::PlayDesign(const TKeyScript& way)
@@ -666,7 +666,13 @@ void TLevelEditor::PlayDesign(const TKeyScript& way)
     if (FDocument.Modified())
         if (const QString error = FDocument.WriteAutosave(); !error.isEmpty())
             FHost.ReportError(error);
-    FHost.PlayDesign(FDocument.Picture(), way, FDocument.Title());
+    FHost.PlayDesign(FDocument.Picture(), way, PlayedTitle());
+}
+
+// A test game goes by the design's title, or else by its file's name.
+QString TLevelEditor::PlayedTitle() const
+{
+    return FDocument.Title().isEmpty() ? FDocument.Name() : FDocument.Title();
 }
 
 bool TLevelEditor::PlayableOrWanted(const QImage& picture)
@@ -689,7 +695,7 @@ void TLevelEditor::PlayFile(const QString& path)
         FHost.ReportError(TDesignDocument::CannotOpen(opened.Error));
         return;
     }
-    FHost.PlayLevelFile(opened.Picture, opened.Title);
+    FHost.PlayLevelFile(opened.Picture, opened.Title.isEmpty() ? QFileInfo(path).fileName() : opened.Title);
 }
 
 void TLevelEditor::EditFile(const QString& path)

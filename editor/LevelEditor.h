@@ -161,6 +161,7 @@ private:
     void PlayFromHere(QPointF at);
     // Asks about a design that cannot be won or has no start; true to play.
     bool PlayableOrWanted(const QImage& picture);
+    QString PlayedTitle() const;
     // Saves to the design's own file, or as a new one when it has none.
     // True when the design was saved; false when the dialog was cancelled,
     // another file was not to be replaced or the file could not be written.

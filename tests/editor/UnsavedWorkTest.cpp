@@ -150,7 +150,7 @@ TEST_F(UnsavedWork, CaptionFollowsTheDesignAndTheScreen)
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — castle.png"));
     ClickCanvas(QPoint(200, 100));
     Click(Link("PlayLink"));
-    EXPECT_EQ(Caption(), QStringLiteral("Zumbrel"));
+    EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — castle.png")) << "the game goes by the design's file name";
     PressKey(Qt::Key_Escape);
     RunFrames(1);
     ReleaseKey(Qt::Key_Escape);
