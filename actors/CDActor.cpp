@@ -2,8 +2,6 @@
 
 #include "Contact.h"
 #include "Game.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -24,17 +22,16 @@ TCD TCD::Create(long double X, long double Y)
     return cd;
 }
 
-void TCD::Draw()
+void TCD::Draw(TGame& game)
 {
     Angle = Angle + AngleStep;
     X = X + sinl(Angle) * StepLength;
     Y = Y + cosl(Angle) * StepLength;
-    TZumbrel& player = Game().Player;
+    TZumbrel& player = game.Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;
     CDDestinationRect.Left = float(X);
     CDDestinationRect.Top = float(Y);
     CDDestinationRect.SetWidth(Width);
     CDDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().CDImage, CDSourceRect, CDDestinationRect, TSampling::Smooth);
 }

@@ -30,7 +30,6 @@ bool SameScan(const TGame& a, const TGame& b)
 TGame Scanned(const QImage& picture)
 {
     TGame game;
-    game.DrawingEnabled = false;
     game.ComposeAndScan(picture);
     return game;
 }

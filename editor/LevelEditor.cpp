@@ -11,6 +11,7 @@
 #include "PictureCodec.h"
 #include "PictureView.h"
 #include "PlayArea.h"
+#include "ProgramCaption.h"
 #include "ScriptedPlay.h"
 #include "StickerBook.h"
 #include "ZumbrelMainUnit.h"
@@ -33,7 +34,7 @@ namespace {
 const QString FileFilter = QStringLiteral("PNG(*.png)");
 const QString OfferedSaveName = QStringLiteral("Level.png");
 const QString PngExtension = QStringLiteral(".png");
-const QString WindowTitle = QStringLiteral("Zumbrel");
+const QString WindowTitle = ProgramCaption;
 const QString UntitledName = QStringLiteral("Untitled");
 const QString AutosaveName = QStringLiteral("autosave.png");
 
@@ -311,6 +312,7 @@ void TLevelEditor::LevelDesignClick()
     const std::optional<TMarkerLoss> loss = TMarkerLoss::Of(layer, before, FDesign.Picture());
     const QString note = loss ? loss->Describe(FChosenSticker) : QString();
     EndStep(loss ? QStringList{note} : QStringList{});
+    emit Stamped();
     if (loss)
         ShowNotice(note);
 }
@@ -385,6 +387,7 @@ bool TLevelEditor::SaveDesign()
     FFileName = QFileInfo(path).fileName();
     RemoveAutosave();
     UpdateCaption();
+    emit Saved();
     return true;
 }
 

@@ -129,6 +129,11 @@ public:
     // <data folder>/Zumbrel/autosave.png, beside the progress file.
     QString AutosavePath;
 
+signals:
+    // A sticker went onto the design; the design went into a file.
+    void Stamped();
+    void Saved();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -28,7 +28,6 @@ TScanFootprints::TScanFootprints(const QImage& picture)
         std::replace(line, line + FWidth, Transparent, Witness);
     }
     TGame game;
-    game.DrawingEnabled = false;
     game.ComposeAndScan(witnessed);
     for (int y = 0; y < FHeight && y < LevelHeight; ++y)
         for (int x = 0; x < FWidth && x < LevelWidth; ++x)

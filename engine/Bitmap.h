@@ -50,7 +50,6 @@ public:
         return QImage(reinterpret_cast<const uchar*>(FData), FWidth, FHeight, FWidth * 4,
                       QImage::Format_ARGB32_Premultiplied);
     }
-    QImage ToImage() const { return Image().copy(); }
 
     const TColour* Data() const { return FData; }
     TColour* Data()

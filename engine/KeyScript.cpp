@@ -62,7 +62,7 @@ QString QuotedForMessage(const QString& line)
 
 }  // namespace
 
-std::optional<TKeyScript> TKeyScript::Parse(const QString& text, QString* error)
+TKeyScriptResult TKeyScript::Parse(const QString& text)
 {
     TKeyScript script;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -74,14 +74,11 @@ std::optional<TKeyScript> TKeyScript::Parse(const QString& text, QString* error)
         const std::optional<TFrameKeys> keys = ParseKeys(words[0]);
         bool countOk = true;
         const int count = words.size() > 1 ? words[1].toInt(&countOk) : 1;
-        if (!keys || !countOk || count < 1 || words.size() > 2) {
-            if (error)
-                *error = QStringLiteral("line %1: expected KEYS [COUNT], got %2").arg(i + 1).arg(QuotedForMessage(line));
-            return std::nullopt;
-        }
+        if (!keys || !countOk || count < 1 || words.size() > 2)
+            return {{}, QStringLiteral("line %1: expected KEYS [COUNT], got %2").arg(i + 1).arg(QuotedForMessage(line))};
         script.Append(*keys, count);
     }
-    return script;
+    return {script, {}};
 }
 
 QString TKeyScript::ToText() const

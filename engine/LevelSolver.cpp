@@ -94,9 +94,10 @@ std::uint64_t StateKey(const TGame& game, std::int64_t frame, bool timed)
 
 bool HasMovingActors(const TGame& game)
 {
-    return !game.BulletArray.empty() || !game.SneakerArray.empty() || !game.BubbleArray.empty() ||
-           !game.CupArray.empty() || !game.LightningArray.empty() || !game.NinjaArray.empty() ||
-           !game.CDArray.empty() || !game.LetterArray.empty() || !game.ScissorsArray.empty();
+    for (const TActorKind& kind : ActorKinds)
+        if (kind.Moves && kind.Count(game) > 0)
+            return true;
+    return false;
 }
 
 // The keys along the path to a node: the root's run of no key, then each
@@ -118,7 +119,6 @@ public:
     TSearch(const QImage& picture, const TSolverOptions& options, bool timed, std::int64_t budget)
         : FOptions(options), FTimed(timed), FBudget(budget)
     {
-        FRoot.DrawingEnabled = false;
         FRoot.StartGame(picture);
         FCrown = FindCrown(FRoot);
         FResult.ClosestX = FRoot.Player.X;

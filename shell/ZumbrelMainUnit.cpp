@@ -1,6 +1,7 @@
 #include "ZumbrelMainUnit.h"
 
 #include "DesignCanvas.h"
+#include "FramePainter.h"
 #include "FrameTimeOverlay.h"
 #include "LayerView.h"
 #include "LevelTiles.h"
@@ -8,6 +9,7 @@
 #include "PictureCodec.h"
 #include "PictureView.h"
 #include "PlayArea.h"
+#include "ProgramCaption.h"
 #include "ProgressText.h"
 #include "Rectangle.h"
 
@@ -23,7 +25,6 @@
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Zumbrel");
 const QString IconPicture = QStringLiteral(":/art/Icon.png");
 const QString LogoPicture = QStringLiteral(":/art/ZumbrelLogo.png");
 const QString CreditPicture = QStringLiteral(":/art/CreditImage.png");
@@ -68,7 +69,7 @@ TZumbrelForm::TZumbrelForm(const TProgressFile& progressFile, const QString& pro
 {
     FElapsed.start();
     Clock = [this] { return FElapsed.nsecsElapsed(); };
-    ShowError = [this](const QString& message) { QMessageBox::critical(this, WindowTitle, message); };
+    ShowError = [this](const QString& message) { QMessageBox::critical(this, ProgramCaption, message); };
     AskToReset = [this] { return AskResetQuestion(this); };
     AskAfterFailedSave = [this](const QString& message) { return AskAfterFailedProgressSave(this, message); };
     Game.Host = this;
@@ -84,7 +85,7 @@ TZumbrelForm::TZumbrelForm(const TProgressFile& progressFile, const QString& pro
 
 void TZumbrelForm::SetUpWindow()
 {
-    setWindowTitle(WindowTitle);
+    setWindowTitle(ProgramCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
@@ -103,7 +104,9 @@ void TZumbrelForm::CreatePlayLayers()
 {
     const QRect levelRect(LevelLeft, LevelTop, LevelWidth, LevelHeight);
     Stage = new TLayerView(levelRect, [this] { return Game.Stage.Image(); }, this);
-    Animation = new TLayerView(levelRect, [this] { return Game.Animation; }, this);
+    Animation = new TLayerView(levelRect, [this] { return FAnimationPicture; }, this);
+    FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    FAnimationPicture.fill(Transparent);
     Stage->hide();
     Animation->hide();
     FrameTimeOverlay = new TFrameTimeOverlay(this);
@@ -279,7 +282,10 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
     FKeyFrame = 1;
     if (FKeySource)
         FKeySource(Game.Keyboard, FKeyFrame);
+    FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    FAnimationPicture.fill(Transparent);
     Game.StartGame(picture);
+    PresentOutput();
     Stage->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     Animation->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     // A first frame that already left the game has shown the next screen.
@@ -323,8 +329,30 @@ void TZumbrelForm::RunFrame()
         FKeySource(Game.Keyboard, ++FKeyFrame);
     const std::int64_t start = Clock();
     Game.LoopTimer();
+    PresentOutput();
     const std::int64_t end = Clock();
     FFrameStats.Record(end, end - start);
+}
+
+// Every operation of the game leaves its drawing and its events in its
+// output: the drawing goes onto the Animation picture, the events to the
+// listeners.
+void TZumbrelForm::PresentOutput()
+{
+    PaintFrame(Game.Output, FAnimationPicture);
+    for (const TGameEvent& event : Game.Output.Events())
+        for (TGameEventListener* listener : FListeners)
+            listener->GameEventHappened(event);
+}
+
+void TZumbrelForm::AddGameEventListener(TGameEventListener* listener)
+{
+    FListeners.push_back(listener);
+}
+
+void TZumbrelForm::RemoveGameEventListener(TGameEventListener* listener)
+{
+    std::erase(FListeners, listener);
 }
 
 // The keys a source left held are not the player's: they are let go with
@@ -340,24 +368,28 @@ void TZumbrelForm::EndKeySource()
 void TZumbrelForm::Timer1Timer()
 {
     Game.Timer1Timer();
+    PresentOutput();
     ReflectGame();
 }
 
 void TZumbrelForm::Timer2Timer()
 {
     Game.Timer2Timer();
+    PresentOutput();
     ReflectGame();
 }
 
 void TZumbrelForm::RestartLevelTimer()
 {
     Game.RestartLevelTimer();
+    PresentOutput();
     ReflectGame();
 }
 
 void TZumbrelForm::WinTimer()
 {
     Game.WinTimer();
+    PresentOutput();
     ReflectGame();
 }
 
@@ -465,16 +497,13 @@ void TZumbrelForm::FormClose(QCloseEvent* event)
     event->accept();
 }
 
-int TZumbrelForm::VirtualKeyOf(int qtKey)
+// Shift is the editor's and never remapped; the rest is the player's choice.
+int TZumbrelForm::VirtualKeyOf(int qtKey) const
 {
-    switch (qtKey) {
-    case Qt::Key_Right: return VkRight;
-    case Qt::Key_Left: return VkLeft;
-    case Qt::Key_Space: return VkSpace;
-    case Qt::Key_Escape: return VkEscape;
-    case Qt::Key_Shift: return VkShift;
-    default: return 0;
-    }
+    if (qtKey == Qt::Key_Shift)
+        return VkShift;
+    const std::optional<TAction> action = Controls.ActionOf(qtKey);
+    return action ? ActionRow(*action).VirtualKey : 0;
 }
 
 // The game reads keys as held states; the repeats a held key generates
@@ -492,7 +521,7 @@ void TZumbrelForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!event->isAutoRepeat())
-        Game.Keyboard.Press(virtualKey);
+        KeyFeed.Hold(virtualKey, event->key());
 }
 
 void TZumbrelForm::keyReleaseEvent(QKeyEvent* event)
@@ -503,20 +532,20 @@ void TZumbrelForm::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     if (!event->isAutoRepeat())
-        Game.Keyboard.Release(virtualKey);
+        KeyFeed.LetGo(virtualKey, event->key());
 }
 
 // Keys released while another window has the focus never reach this one;
 // forgetting them all keeps the Zumbrel from walking on by itself.
 void TZumbrelForm::focusOutEvent(QFocusEvent* event)
 {
-    Game.Keyboard.Clear();
+    KeyFeed.LetGoAll();
     QWidget::focusOutEvent(event);
 }
 
 void TZumbrelForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        Game.Keyboard.Clear();
+        KeyFeed.LetGoAll();
     QWidget::changeEvent(event);
 }

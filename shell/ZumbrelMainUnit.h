@@ -4,6 +4,8 @@
 #include "FramePacer.h"
 #include "FrameStats.h"
 #include "Game.h"
+#include "InputMap.h"
+#include "KeyFeed.h"
 #include "Progress.h"
 #include "ProgressQuestions.h"
 
@@ -15,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QTimer;
 class TDesignCanvas;
@@ -76,6 +79,9 @@ public:
 
     TGame Game;
     TProgress Progress;
+    // Which keys play, and every device's way into the game's keyboard table.
+    TInputMap Controls;
+    TKeyFeed KeyFeed{Game.Keyboard};
 
     // Where the built-in level pictures LEVEL1..LEVEL60 are found.
     QString BuiltInLevelFolder = QStringLiteral(":/levels");
@@ -103,6 +109,11 @@ public:
 
     // The progress file; the editor keeps its autosave beside it.
     const TProgressFile& ProgressFile() const { return Progress.File(); }
+
+    // Listeners are told of every event of every game, in order, until they
+    // are removed; the window does not own them.
+    void AddGameEventListener(TGameEventListener* listener);
+    void RemoveGameEventListener(TGameEventListener* listener);
 
     void FormCreate();
     void CreditTimerTimer();
@@ -154,11 +165,12 @@ private:
 
     void ShowGame();
     void RunFrame();
+    void PresentOutput();
     void EndKeySource();
     void ReflectGame();
     void ShowFrameTimes();
     void SyncTimers();
-    static int VirtualKeyOf(int qtKey);
+    int VirtualKeyOf(int qtKey) const;
 
     QString FProgressError;
     TFramePacer FPacer;
@@ -168,4 +180,6 @@ private:
     TKeySource FKeySource;
     std::int64_t FKeyFrame = 0;
     bool FLoneLevel = false;  // the running game goes back to the grid
+    QImage FAnimationPicture;  // what the Animation layer shows
+    std::vector<TGameEventListener*> FListeners;
 };

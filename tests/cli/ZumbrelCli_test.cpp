@@ -131,13 +131,28 @@ TEST_F(ZumbrelCli, ActorsAreTracedAfterEachFrame)
     EXPECT_TRUE(r.Lines[1].startsWith("actor frame=2 class=TCD i=0 x="));
 }
 
+TEST_F(ZumbrelCli, EventsAreListedInTheFrameTheyHappen)
+{
+    const TResult r = Cli({"run", LevelPath, "--keys", Keys("- 20\nJ\n- 40\nE\n"), "--events"});
+    EXPECT_EQ(r.Exit, 1);
+    QStringList names;
+    for (const QString& line : r.Lines)
+        if (line.startsWith("event "))
+            names << line.section(u' ', 2, 2);
+    EXPECT_EQ(names, (QStringList{"name=land", "name=jump", "name=land", "name=left"}));
+    const QStringList jumps = r.Lines.filter(" name=jump ");
+    ASSERT_EQ(jumps.size(), 1);
+    EXPECT_TRUE(jumps[0].startsWith("event frame=21 name=jump x=82 y=")) << jumps[0].toStdString();
+}
+
 TEST_F(ZumbrelCli, BadInputExitsWithOneLineError)
 {
     const QString keys = Keys("R\n");
     for (const QStringList& arguments :
          {QStringList{"scan", Dir.filePath("missing.png")}, QStringList{"scan", Damaged()}, QStringList{"run", LevelPath, "--keys", Keys("R Q\n")},
           QStringList{"run", "builtin:61", "--keys", keys}, QStringList{"run", LevelPath},
-          QStringList{"verify", LevelPath, "--keys", keys, "--trace"}, QStringList{"frobnicate"}}) {
+          QStringList{"verify", LevelPath, "--keys", keys, "--trace"},
+          QStringList{"verify", LevelPath, "--keys", keys, "--events"}, QStringList{"frobnicate"}}) {
         const TResult r = Cli(arguments);
         EXPECT_EQ(r.Exit, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(r.Error.count('\n'), 1) << r.Error.toStdString();

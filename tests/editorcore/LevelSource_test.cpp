@@ -175,7 +175,6 @@ TEST(LevelSource, LayersStackBackdropTerrainThenTheEditorsWork)
     EXPECT_EQ(Count(layered, QRect(0, 0, 650, 330), Opaque), Count(plain, QRect(0, 0, 650, 330), Opaque));
     EXPECT_GT(Count(layered, QRect(0, 0, 650, 330), SeeThrough), 100000);
     TGame plainGame, layeredGame;
-    plainGame.DrawingEnabled = layeredGame.DrawingEnabled = false;
     plainGame.ComposeAndScan(plain);
     layeredGame.ComposeAndScan(layered);
     EXPECT_EQ(plainGame.BluePoints, layeredGame.BluePoints);

@@ -35,11 +35,9 @@ QString Read(const QString& name)
 TAuditSubject Fixture(const char* name)
 {
     const QString base = QLatin1String(name);
-    QString error;
-    TAuditSubject subject{0, Read(base + QStringLiteral(".txt")),
-                          TKeyScript::Parse(Read(base + QStringLiteral(".keys")), &error)};
-    EXPECT_TRUE(subject.Solution) << error.toStdString();
-    return subject;
+    const TKeyScriptResult parsed = TKeyScript::Parse(Read(base + QStringLiteral(".keys")));
+    EXPECT_TRUE(parsed.Ok()) << parsed.Error.toStdString();
+    return {0, Read(base + QStringLiteral(".txt")), parsed.Script};
 }
 
 std::string Joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
@@ -187,10 +185,9 @@ TEST(LevelsDocument, SumsUpAndListsTheFindings)
 
 TKeyScript Script(const char* text)
 {
-    QString error;
-    const std::optional<TKeyScript> script = TKeyScript::Parse(QLatin1String(text), &error);
-    EXPECT_TRUE(script) << error.toStdString();
-    return script.value_or(TKeyScript());
+    const TKeyScriptResult parsed = TKeyScript::Parse(QLatin1String(text));
+    EXPECT_TRUE(parsed.Ok()) << parsed.Error.toStdString();
+    return parsed.Script;
 }
 
 TEST(SolutionVariants, MoveEachKeyRunTwoFramesEachWay)

@@ -90,6 +90,35 @@ TEST_F(GameWindow, BuiltInLevelPlaysWithHeldKeysAndEscapeReturnsToTheGrid)
     EXPECT_FALSE(form.Timer1->isActive());
 }
 
+// Listeners hear every event of the game in order; the window paints each
+// frame's draws onto the Animation layer.
+TEST_F(GameWindow, ListenersHearTheGameAndTheLayerShowsIt)
+{
+    struct TRecorder : TGameEventListener {
+        std::vector<TGameEventKind> Heard;
+        void GameEventHappened(const TGameEvent& event) override { Heard.push_back(event.Kind); }
+    } recorder;
+    TZumbrelForm& form = OpenWithFloorLevel();
+    form.AddGameEventListener(&recorder);
+    Click(form.LevelTiles[6]);
+    RunFrames(64);
+    Press(Qt::Key_Space);
+    RunFrames(2);
+    Release(Qt::Key_Space);
+    const QImage shown = form.Animation->grab().toImage();
+    const QRect box(int(form.Game.Player.X), int(form.Game.Player.Y), 30, 53);
+    int drawn = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            drawn += shown.pixel(x, y) != shown.pixel(0, 0);
+    EXPECT_GT(drawn, 100) << "the Zumbrel is drawn where it is";
+    Press(Qt::Key_Escape);
+    RunFrames(1);
+    form.RemoveGameEventListener(&recorder);
+    EXPECT_EQ(recorder.Heard,
+              (std::vector<TGameEventKind>{TGameEventKind::Land, TGameEventKind::Jump, TGameEventKind::Left}));
+}
+
 TEST_F(GameWindow, EscapeHeldAtTheStartLeavesTheGridShown)
 {
     TZumbrelForm& form = OpenWithFloorLevel();

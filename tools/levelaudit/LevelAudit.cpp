@@ -41,7 +41,6 @@ QString WithoutLine(const QString& source, int line)
 TGame Headless()
 {
     TGame game;
-    game.DrawingEnabled = false;
     return game;
 }
 

@@ -23,7 +23,6 @@ TLevelContent TLevelContent::Of(int number, const QImage& picture)
         }
 
     TGame game;
-    game.DrawingEnabled = false;
     game.ComposeAndScan(picture);
     level.Bullets = game.BulletArray.size();
     level.Sneakers = game.SneakerArray.size();

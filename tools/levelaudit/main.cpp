@@ -102,12 +102,12 @@ std::optional<TAuditSubject> Subject(int number, const QString& source, const QS
     }
     TAuditSubject subject{number, *text, std::nullopt};
     if (const std::optional<QString> script = keys.isEmpty() ? std::nullopt : ReadText(keys)) {
-        QString parseError;
-        subject.Solution = TKeyScript::Parse(*script, &parseError);
-        if (!subject.Solution) {
-            *error = QStringLiteral("%1: %2").arg(keys, parseError);
+        TKeyScriptResult parsed = TKeyScript::Parse(*script);
+        if (!parsed.Ok()) {
+            *error = QStringLiteral("%1: %2").arg(keys, parsed.Error);
             return std::nullopt;
         }
+        subject.Solution = std::move(parsed.Script);
     }
     return subject;
 }

@@ -17,14 +17,15 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <exception>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
-int Fail(const QString& message)
+[[noreturn]] void Fail(const QString& message)
 {
-    std::fprintf(stderr, "zumbrel-levelbuild: %s\n", qPrintable(message));
-    return 1;
+    throw std::runtime_error(message.toStdString());
 }
 
 // The source built, or nothing after an error has been printed.
@@ -43,13 +44,14 @@ std::optional<TLevelSource> Build(const QString& sourcePath)
     return std::move(built.Level);
 }
 
+// Builds one source into a picture; the number of problems.
 int BuildOne(const QString& sourcePath, const QString& picturePath)
 {
     const std::optional<TLevelSource> level = Build(sourcePath);
     if (!level)
         return 1;
     if (const QString error = SaveLevelPicture(level->Design.Picture(), picturePath); !error.isEmpty())
-        return Fail(error);
+        Fail(error);
     std::printf("%s built\n", qPrintable(picturePath));
     return 0;
 }
@@ -78,29 +80,38 @@ int BuildAll(const QDir& repo, bool check)
                 ++problems;
             }
         } else if (const QString error = SaveLevelPicture(picture, picturePath); !error.isEmpty()) {
-            return Fail(error);
+            Fail(error);
         }
         thumbnails.push_back({n, level->Name, picture});
     }
     if (!check && !thumbnails.empty()) {
         const QString sheet = repo.filePath(QStringLiteral("docs/levels.png"));
         if (const QString error = SaveLevelPicture(LevelContactSheet(thumbnails), sheet); !error.isEmpty())
-            return Fail(error);
+            Fail(error);
     }
     std::printf("%zu levels %s, %d problems\n", thumbnails.size(), check ? "checked" : "built", problems);
-    return problems == 0 ? 0 : 1;
+    return problems;
 }
 
 }  // namespace
+
+int Run(const QStringList& arguments)
+{
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--one"))
+        return BuildOne(arguments[1], arguments[2]);
+    if (arguments.isEmpty() || arguments[0].startsWith(QLatin1String("--")))
+        Fail(QStringLiteral("usage: zumbrel-levelbuild REPO [--check] | --one SOURCE PICTURE"));
+    return BuildAll(QDir(arguments[0]), arguments.contains(QStringLiteral("--check")));
+}
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
-    if (arguments.size() == 3 && arguments[0] == QLatin1String("--one"))
-        return BuildOne(arguments[1], arguments[2]);
-    if (arguments.isEmpty() || arguments[0].startsWith(QLatin1String("--")))
-        return Fail(QStringLiteral("usage: zumbrel-levelbuild REPO [--check] | --one SOURCE PICTURE"));
-    return BuildAll(QDir(arguments[0]), arguments.contains(QStringLiteral("--check")));
+    try {
+        return Run(app.arguments().mid(1)) == 0 ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zumbrel-levelbuild: %s\n", error.what());
+        return 1;
+    }
 }

@@ -57,10 +57,9 @@ TKeyScript Solution(const QDir& repository, int level)
 {
     QFile file(repository.filePath(QStringLiteral("assets/solutions/LEVEL%1.keys").arg(level)));
     Require(file.open(QIODevice::ReadOnly), QStringLiteral("cannot read %1").arg(file.fileName()));
-    QString error;
-    const auto script = TKeyScript::Parse(QString::fromUtf8(file.readAll()), &error);
-    Require(script.has_value(), QStringLiteral("%1: %2").arg(file.fileName(), error));
-    return *script;
+    const TKeyScriptResult parsed = TKeyScript::Parse(QString::fromUtf8(file.readAll()));
+    Require(parsed.Ok(), QStringLiteral("%1: %2").arg(file.fileName(), parsed.Error));
+    return parsed.Script;
 }
 
 void Save(QWidget& window, const QDir& folder, const QString& name)
