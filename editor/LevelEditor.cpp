@@ -449,6 +449,7 @@ void TLevelEditor::PlayDesign(const TKeyScript& solution)
         if (const QString error = WriteAutosave(); !error.isEmpty())
             FForm.ShowError(error);
     FForm.Game.CurrentLevelName.clear();
+    FForm.PictureTitle = FFileName.isEmpty() ? UntitledName : QFileInfo(FFileName).fileName();
     FForm.StartGame(FDesign.Picture(), solution.FrameCount() > 0 ? PlayedBy(solution) : nullptr);
 }
 
@@ -459,7 +460,7 @@ void TLevelEditor::PlayFile(const QString& path)
         FForm.ShowError(CannotOpen(opened));
         return;
     }
-    FForm.PlayLoneLevel(opened.Picture);
+    FForm.PlayLoneLevel(opened.Picture, QFileInfo(path).fileName());
 }
 
 void TLevelEditor::EditFile(const QString& path)

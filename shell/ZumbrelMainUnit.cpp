@@ -4,19 +4,24 @@
 #include "FramePainter.h"
 #include "FrameTimeOverlay.h"
 #include "LayerView.h"
+#include "LevelTitles.h"
 #include "LevelTiles.h"
 #include "LinkLabel.h"
 #include "PictureCodec.h"
 #include "PictureView.h"
 #include "PlayArea.h"
+#include "PlayCard.h"
 #include "ProgramCaption.h"
 #include "ProgressText.h"
 #include "Rectangle.h"
+#include "ScriptedPlay.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -47,6 +52,29 @@ constexpr int FrameWatchMs = 500;
 constexpr int JoltUndoMs = 1;
 constexpr int RestartDelayMs = 300;
 constexpr int WinStepMs = 50;
+constexpr int TitleCardMs = 1500;
+
+constexpr int LinkTop = 8;
+constexpr int CreditsLinkLeft = 488;
+constexpr int ControlsListHeight = 48;
+const QString ControlsListStyle = QStringLiteral(
+    "QLabel { background: rgba(255, 255, 255, 230); color: #333; font: 12px; qproperty-alignment: AlignCenter; }");
+const QString WindowKeysText = QStringLiteral(
+    "T timer  ·  G ghost of the best run  ·  M mute  ·  F1 these credits  ·  F3 frame times");
+
+const QString PlayTimerStyle = QStringLiteral(
+    "QLabel { background: rgba(0, 0, 0, 120); color: white; padding: 2px 8px; font: bold 16px; }");
+constexpr int PlayTimerRightMargin = 8;
+constexpr int PlayTimerTop = 8;
+
+// A replay is given this many frames beyond its own before it counts as
+// no longer winning.
+constexpr std::int64_t ReplaySpareFrames = 64;
+
+TFrameKeys KeysHeld(const TKeyboard& keyboard)
+{
+    return {keyboard.Down(VkRight), keyboard.Down(VkLeft), keyboard.Down(VkSpace), keyboard.Down(VkEscape)};
+}
 
 QImage ArtPicture(const QString& path)
 {
@@ -65,12 +93,13 @@ void KeepRunning(QTimer* timer, bool enabled)
 }  // namespace
 
 TZumbrelForm::TZumbrelForm(const TProgressFile& progressFile, const QString& progressText, QWidget* parent)
-    : QWidget(parent), Progress(progressFile, progressText)
+    : QWidget(parent), Progress(progressFile, progressText), Stats(TPlayStats::Load(StatsPath()))
 {
     FElapsed.start();
     Clock = [this] { return FElapsed.nsecsElapsed(); };
     ShowError = [this](const QString& message) { QMessageBox::critical(this, ProgramCaption, message); };
     AskToReset = [this] { return AskResetQuestion(this); };
+    ShowMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
     AskAfterFailedSave = [this](const QString& message) { return AskAfterFailedProgressSave(this, message); };
     Game.Host = this;
 
@@ -104,12 +133,23 @@ void TZumbrelForm::CreatePlayLayers()
 {
     const QRect levelRect(LevelLeft, LevelTop, LevelWidth, LevelHeight);
     Stage = new TLayerView(levelRect, [this] { return Game.Stage.Image(); }, this);
+    Ghost = new TLayerView(levelRect, [this] { return FGhost.Picture(); }, this);
+    Ghost->hide();
     Animation = new TLayerView(levelRect, [this] { return FAnimationPicture; }, this);
     FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
     FAnimationPicture.fill(Transparent);
     Stage->hide();
     Animation->hide();
     FrameTimeOverlay = new TFrameTimeOverlay(this);
+    TitleCard = new TPlayCard(levelRect, this);
+    PauseCard = new TPlayCard(levelRect, this);
+    PauseCard->SetLines({QStringLiteral("Paused"), QStringLiteral("P or a click resumes")});
+    PauseCard->SetClickable(true);
+    connect(PauseCard, &TPlayCard::clicked, this, &TZumbrelForm::Resume);
+    PlayTimer = new QLabel(this);
+    PlayTimer->setStyleSheet(PlayTimerStyle);
+    PlayTimer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PlayTimer->hide();
 }
 
 void TZumbrelForm::CreateLevelSelect()
@@ -170,6 +210,36 @@ void TZumbrelForm::CreateCreditSplash()
 {
     CreditImage = new TPictureView(QRect(56, 8, 600, 500), this);
     CreditImage->SetPicture(ArtPicture(CreditPicture));
+    // The splash of the start takes clicks away from the grid until it goes
+    // by itself; the credits asked for again go with a click.
+    connect(CreditImage, &TPictureView::clicked, this, [this] {
+        if (ControlsList->isVisible())
+            CreditTimerTimer();
+    });
+    ControlsList = new QLabel(this);
+    ControlsList->setStyleSheet(ControlsListStyle);
+    ControlsList->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ControlsList->hide();
+    CreditsLink = new TLinkLabel(QStringLiteral("Credits"), CreditsLinkLeft, LinkTop, Levels);
+    connect(CreditsLink, &TLinkLabel::clicked, this, &TZumbrelForm::ShowCredits);
+}
+
+void TZumbrelForm::ShowCredits()
+{
+    QStringList keys;
+    for (const TActionRow& row : ActionTable()) {
+        QStringList names;
+        for (const int key : Controls.Keys(row.Action))
+            if (key != 0)
+                names << TInputMap::KeyName(key);
+        keys << QStringLiteral("%1 %2").arg(QLatin1String(row.Title), names.join(QStringLiteral("/")));
+    }
+    ControlsList->setText(keys.join(QStringLiteral("  ·  ")) + u'\n' + WindowKeysText);
+    ControlsList->setGeometry(0, ClientHeight - ControlsListHeight, ClientWidth, ControlsListHeight);
+    CreditImage->show();
+    CreditImage->raise();
+    ControlsList->show();
+    ControlsList->raise();
 }
 
 void TZumbrelForm::CreateTimers()
@@ -181,6 +251,8 @@ void TZumbrelForm::CreateTimers()
     Timer1 = CreateTimer(FrameWatchMs, &TZumbrelForm::Timer1Timer);
     RestartLevel = CreateTimer(RestartDelayMs, &TZumbrelForm::RestartLevelTimer);
     Win = CreateTimer(WinStepMs, &TZumbrelForm::WinTimer);
+    TitleTimer = CreateTimer(TitleCardMs, &TZumbrelForm::HideTitleCard);
+    TitleTimer->setSingleShot(true);
     CreditTimer->start();
     SyncTimers();
 }
@@ -211,6 +283,9 @@ void TZumbrelForm::BuildLevelTiles()
         tile->setObjectName(QStringLiteral("Level%1").arg(number));
         tile->setCursor(Qt::PointingHandCursor);
         connect(tile, &TPictureView::clicked, this, [this, tile] { LevelClick(tile); });
+        tile->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tile, &QWidget::customContextMenuRequested, this,
+                [this, tile, number](const QPoint& at) { TileMenuRequested(number, tile->mapToGlobal(at)); });
         LevelTiles[index] = tile;
     }
     ShowProgressOnTiles();
@@ -222,12 +297,35 @@ void TZumbrelForm::ShowProgressOnTiles()
         const int number = index + 1;
         LevelTiles[index]->SetPicture(IsLevelFinished(Progress.ProgressText(), number) ? FinishedTilePicture()
                                                                                        : UnfinishedTilePicture(number));
+        LevelTiles[index]->setToolTip(TileToolTip(number));
     }
+}
+
+// "7 · First Steps", then what the player has done there.
+QString TZumbrelForm::TileToolTip(int levelNumber) const
+{
+    QString tip = GameTitle(levelNumber, BuiltInLevelTitle(levelNumber));
+    const TLevelRecord& record = Stats.Level(levelNumber);
+    if (record.HasBest())
+        tip += QStringLiteral("\nBest %1").arg(TPlayStats::TimeText(record.BestFrames));
+    if (record.Attempts > 0)
+        tip += QStringLiteral("\nAttempts %1 · deaths %2 · wins %3").arg(record.Attempts).arg(record.Deaths).arg(record.Wins);
+    return tip;
+}
+
+void TZumbrelForm::TileMenuRequested(int levelNumber, const QPoint& at)
+{
+    if (!Stats.Level(levelNumber).HasBest())
+        return;
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Watch best run"), this, [this, levelNumber] { WatchBestRun(levelNumber); });
+    ShowMenu(menu, at);
 }
 
 void TZumbrelForm::CreditTimerTimer()
 {
     CreditImage->hide();
+    ControlsList->hide();
     CreditTimer->stop();
 }
 
@@ -278,33 +376,217 @@ void TZumbrelForm::LevelClick(TPictureView* tile)
 void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
 {
     EndKeySource();
+    FPaused = false;
+    PauseCard->hide();
+    FPicture = picture;
     FKeySource = std::move(keys);
     FKeyFrame = 1;
     if (FKeySource)
         FKeySource(Game.Keyboard, FKeyFrame);
+    FPlayFrame = 1;
+    FCrownFrame = 0;
+    FPlayedKeys.clear();
+    FRecordedLevel = FKeySource || Game.CurrentLevelName.isEmpty() ? 0 : LevelNumberOf(Game.CurrentLevelName);
+    if (FRecordedLevel > 0)
+        ++Stats.Level(FRecordedLevel).Attempts;
+    RecordKeys();
+    StartGhost();
     FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
     FAnimationPicture.fill(Transparent);
     Game.StartGame(picture);
     PresentOutput();
     Stage->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     Animation->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
+    Ghost->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     // A first frame that already left the game has shown the next screen.
-    if (!Game.FrameLeft)
+    if (!Game.FrameLeft) {
         ShowGame();
+        ShowTitle();
+    }
     ReflectGame();
 }
 
-void TZumbrelForm::PlayLoneLevel(const QImage& picture)
+// The card names the level and its best time, and goes by itself; a game
+// with no name has none.
+void TZumbrelForm::ShowTitle()
+{
+    const int number = Game.CurrentLevelName.isEmpty() ? 0 : LevelNumberOf(Game.CurrentLevelName);
+    const QString title = GameTitle(number, number > 0 ? BuiltInLevelTitle(number) : PictureTitle);
+    SetCaption(title);
+    if (title.isEmpty())
+        return;
+    QStringList lines{title};
+    if (number > 0 && Stats.Level(number).HasBest())
+        lines << QStringLiteral("Best %1").arg(TPlayStats::TimeText(Stats.Level(number).BestFrames));
+    TitleCard->SetLines(lines);
+    TitleCard->show();
+    TitleCard->raise();
+    TitleTimer->start();
+}
+
+// Only a level played by hand races its best run.
+void TZumbrelForm::StartGhost()
+{
+    if (FGhostWanted && FRecordedLevel > 0 && Stats.Level(FRecordedLevel).HasBest())
+        FGhost.Start(FPicture, Stats.Level(FRecordedLevel).BestRun);
+    else
+        FGhost.Stop();
+}
+
+void TZumbrelForm::ToggleGhost()
+{
+    FGhostWanted = !FGhostWanted;
+    if (!FGhostWanted)
+        FGhost.Stop();
+    Ghost->update();
+}
+
+void TZumbrelForm::HideTitleCard()
+{
+    TitleCard->hide();
+}
+
+void TZumbrelForm::SetCaption(const QString& gameTitle)
+{
+    setWindowTitle(gameTitle.isEmpty() ? ProgramCaption : QStringLiteral("%1 — %2").arg(ProgramCaption, gameTitle));
+}
+
+bool TZumbrelForm::GameShown() const
+{
+    return Stage->isVisible();
+}
+
+void TZumbrelForm::Pause()
+{
+    if (FPaused || !GameShown() || !Game.Running())
+        return;
+    FPaused = true;
+    KeyFeed.LetGoAll();
+    PauseCard->show();
+    PauseCard->raise();
+    SyncTimers();
+}
+
+// The frame watch starts a whole period afresh, so the frames that did not
+// run while paused never look like a slow machine.
+void TZumbrelForm::Resume()
+{
+    if (!FPaused)
+        return;
+    FPaused = false;
+    PauseCard->hide();
+    Timer1->stop();
+    SyncTimers();
+    setFocus();
+}
+
+void TZumbrelForm::TogglePause()
+{
+    FPaused ? Resume() : Pause();
+}
+
+// Not during the celebration: that game is won already.
+void TZumbrelForm::RestartGame()
+{
+    if (!GameShown() || Game.WinEnabled)
+        return;
+    SaveStats();
+    Game.LoopEnabled = false;
+    Game.RestartLevelEnabled = false;
+    Loop->stop();
+    StartGame(FPicture);
+}
+
+void TZumbrelForm::WatchBestRun(int levelNumber)
+{
+    TLevelRecord& record = Stats.Level(levelNumber);
+    if (!record.HasBest())
+        return;
+    QFile file(BuiltInLevelFolder + QStringLiteral("/LEVEL%1").arg(levelNumber));
+    const TPictureResult level = file.open(QIODevice::ReadOnly) ? DecodeLevelPicture(file.readAll()) : TPictureResult{};
+    TGame trial;
+    trial.CurrentLevelName = QStringLiteral("Level%1").arg(levelNumber);
+    const bool wins = level.Ok()
+                      && PlayScript(trial, level.Picture, record.BestRun, record.BestFrames + ReplaySpareFrames).Result
+                             == TPlayResult::Won;
+    if (!wins) {
+        record.BestFrames = 0;
+        record.BestRun = {};
+        SaveStats();
+        ShowError(QStringLiteral("The best run of level %1 no longer wins, so it was dropped.").arg(levelNumber));
+        return;
+    }
+    const TKeyScript run = record.BestRun;
+    Game.CurrentLevelName = trial.CurrentLevelName;
+    StartGame(level.Picture, [run](TKeyboard& keyboard, std::int64_t frame) { ApplyKeys(keyboard, run.KeysOfFrame(frame)); });
+}
+
+QString TZumbrelForm::StatsPath() const
+{
+    return TPlayStats::PathBeside(Progress.File().Path());
+}
+
+// A failed save is told with the progress's own failures, once the grid is
+// back; the stats stay in memory and are written again later.
+void TZumbrelForm::SaveStats()
+{
+    const QString error = Stats.Save(StatsPath());
+    if (!error.isEmpty() && FProgressError.isEmpty())
+        FProgressError = error;
+}
+
+void TZumbrelForm::RecordKeys()
+{
+    if (FRecordedLevel > 0)
+        FPlayedKeys.push_back(KeysHeld(Game.Keyboard));
+}
+
+void TZumbrelForm::RecordEvent(const TGameEvent& event)
+{
+    if (FRecordedLevel == 0)
+        return;
+    if (event.Kind == TGameEventKind::Hit || event.Kind == TGameEventKind::FellOut)
+        ++Stats.Level(FRecordedLevel).Deaths;
+    else if (event.Kind == TGameEventKind::Crown)
+        FCrownFrame = FPlayFrame;
+}
+
+// The keys up to the frame that touched the crown: what comes after it is
+// the celebration, which no key changes.
+TKeyScript TZumbrelForm::PlayedRun() const
+{
+    TKeyScript run;
+    for (std::int64_t frame = 0; frame < FCrownFrame && frame < std::int64_t(FPlayedKeys.size()); ++frame)
+        run.Append(FPlayedKeys[std::size_t(frame)]);
+    return run;
+}
+
+// Only over a running game, and only while T has switched it on.
+void TZumbrelForm::ShowPlayTimer()
+{
+    const bool shown = FTimerWanted && GameShown();
+    PlayTimer->setVisible(shown);
+    if (!shown)
+        return;
+    PlayTimer->setText(TPlayStats::TimeText(FCrownFrame > 0 ? FCrownFrame : FPlayFrame));
+    PlayTimer->adjustSize();
+    PlayTimer->move(LevelLeft + LevelWidth - PlayTimer->width() - PlayTimerRightMargin, LevelTop + PlayTimerTop);
+    PlayTimer->raise();
+}
+
+void TZumbrelForm::PlayLoneLevel(const QImage& picture, const QString& title)
 {
     CreditTimerTimer();
     Game.CurrentLevelName.clear();
     FLoneLevel = true;
+    PictureTitle = title;
     StartGame(picture);
 }
 
 void TZumbrelForm::ShowGame()
 {
     Stage->show();
+    Ghost->show();
     Animation->show();
     LevelDesign->hide();
     Levels->hide();
@@ -314,6 +596,8 @@ void TZumbrelForm::ShowGame()
 // Most ticks fall between two frames and have nothing to do.
 void TZumbrelForm::LoopTimer()
 {
+    if (FPaused)
+        return;
     const int due = FPacer.FramesDue(Clock());
     if (due == 0)
         return;
@@ -327,8 +611,11 @@ void TZumbrelForm::RunFrame()
 {
     if (FKeySource)
         FKeySource(Game.Keyboard, ++FKeyFrame);
+    ++FPlayFrame;
+    RecordKeys();
     const std::int64_t start = Clock();
     Game.LoopTimer();
+    FGhost.StepFrame();
     PresentOutput();
     const std::int64_t end = Clock();
     FFrameStats.Record(end, end - start);
@@ -340,9 +627,11 @@ void TZumbrelForm::RunFrame()
 void TZumbrelForm::PresentOutput()
 {
     PaintFrame(Game.Output, FAnimationPicture);
-    for (const TGameEvent& event : Game.Output.Events())
+    for (const TGameEvent& event : Game.Output.Events()) {
+        RecordEvent(event);
         for (TGameEventListener* listener : FListeners)
             listener->GameEventHappened(event);
+    }
 }
 
 void TZumbrelForm::AddGameEventListener(TGameEventListener* listener)
@@ -402,7 +691,10 @@ void TZumbrelForm::ReflectGame()
     Animation->SetRotation(Game.RotationAngle);
     Stage->update();
     Animation->update();
+    Ghost->SetRotation(Game.RotationAngle);
+    Ghost->update();
     ShowFrameTimes();
+    ShowPlayTimer();
 }
 
 // Only over a running game, and only while F3 has switched it on.
@@ -414,20 +706,25 @@ void TZumbrelForm::ShowFrameTimes()
         FrameTimeOverlay->Show(FFrameStats, Clock());
 }
 
+// A pause holds every timer of the game but the one that undoes a jolt.
 void TZumbrelForm::SyncTimers()
 {
-    if (Game.LoopEnabled && !Loop->isActive())
+    const bool running = !FPaused;
+    if (running && Game.LoopEnabled && !Loop->isActive())
         FPacer.Start(Clock());
-    KeepRunning(Loop, Game.LoopEnabled);
-    KeepRunning(Timer1, Game.Timer1Enabled);
+    KeepRunning(Loop, running && Game.LoopEnabled);
+    KeepRunning(Timer1, running && Game.Timer1Enabled);
     KeepRunning(Timer2, Game.Timer2Enabled);
-    KeepRunning(RestartLevel, Game.RestartLevelEnabled);
-    KeepRunning(Win, Game.WinEnabled);
+    KeepRunning(RestartLevel, running && Game.RestartLevelEnabled);
+    KeepRunning(Win, running && Game.WinEnabled);
 }
 
 void TZumbrelForm::ShowLevelSelect()
 {
     EndKeySource();
+    if (std::exchange(FRecordedLevel, 0) > 0)
+        SaveStats();
+    LeavePlay();
     ActorsPanel->hide();
     Stage->hide();
     Animation->hide();
@@ -456,6 +753,7 @@ void TZumbrelForm::ShowEditor()
         return;
     }
     EndKeySource();
+    LeavePlay();
     Animation->hide();
     LevelDesign->show();
     Stage->hide();
@@ -463,8 +761,22 @@ void TZumbrelForm::ShowEditor()
     ShowFrameTimes();
 }
 
+// What shows only over a game goes with it.
+void TZumbrelForm::LeavePlay()
+{
+    FPaused = false;
+    PauseCard->hide();
+    TitleCard->hide();
+    PlayTimer->hide();
+    Ghost->hide();
+    FGhost.Stop();
+    SetCaption({});
+}
+
 void TZumbrelForm::MarkLevelFinished(const QString& levelName, int levelNumber)
 {
+    if (FRecordedLevel == levelNumber)
+        Stats.RecordWin(levelNumber, FCrownFrame, PlayedRun());
     for (TPictureView* tile : LevelTiles)
         if (tile->objectName() == levelName)
             tile->SetPicture(FinishedTilePicture());
@@ -485,6 +797,7 @@ void TZumbrelForm::FormClose(QCloseEvent* event)
         event->ignore();
         return;
     }
+    Stats.Save(StatsPath());
     for (QString error = Progress.Save(); !error.isEmpty(); error = Progress.Save()) {
         const TFailedSaveAnswer answer = AskAfterFailedSave(error);
         if (answer == TFailedSaveAnswer::Quit)
@@ -506,15 +819,50 @@ int TZumbrelForm::VirtualKeyOf(int qtKey) const
     return action ? ActionRow(*action).VirtualKey : 0;
 }
 
+// The keys of the window around the game rather than of the game: true when
+// the key was one.
+bool TZumbrelForm::PlayKeyPressed(int qtKey)
+{
+    if (ControlsList->isVisible()) {
+        CreditTimerTimer();
+        return true;
+    }
+    if (qtKey == Qt::Key_F1 && !GameShown()) {
+        ShowCredits();
+        return true;
+    }
+    if (qtKey == Qt::Key_F3) {
+        FFrameTimesWanted = !FFrameTimesWanted;
+        ShowFrameTimes();
+        return true;
+    }
+    if (qtKey == Qt::Key_G) {
+        ToggleGhost();
+        return true;
+    }
+    if (qtKey == Qt::Key_T) {
+        FTimerWanted = !FTimerWanted;
+        ShowPlayTimer();
+        return true;
+    }
+    const std::optional<TAction> action = Controls.ActionOf(qtKey);
+    if (action == TAction::Pause && GameShown()) {
+        TogglePause();
+        return true;
+    }
+    if (action == TAction::Restart && GameShown()) {
+        RestartGame();
+        return true;
+    }
+    return false;
+}
+
 // The game reads keys as held states; the repeats a held key generates
 // would only make it flicker.
 void TZumbrelForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F3 && !event->isAutoRepeat()) {
-        FFrameTimesWanted = !FFrameTimesWanted;
-        ShowFrameTimes();
+    if (!event->isAutoRepeat() && PlayKeyPressed(event->key()))
         return;
-    }
     const int virtualKey = VirtualKeyOf(event->key());
     if (virtualKey == 0) {
         QWidget::keyPressEvent(event);
@@ -545,7 +893,9 @@ void TZumbrelForm::focusOutEvent(QFocusEvent* event)
 
 void TZumbrelForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         KeyFeed.LetGoAll();
+        Pause();
+    }
     QWidget::changeEvent(event);
 }

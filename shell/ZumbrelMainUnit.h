@@ -4,9 +4,11 @@
 #include "FramePacer.h"
 #include "FrameStats.h"
 #include "Game.h"
+#include "GhostRun.h"
 #include "InputMap.h"
 #include "KeyFeed.h"
 #include "Progress.h"
+#include "PlayStats.h"
 #include "ProgressQuestions.h"
 
 #include <QElapsedTimer>
@@ -19,7 +21,10 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
+class QMenu;
 class QTimer;
+class TPlayCard;
 class TDesignCanvas;
 class TLayerView;
 class TLinkLabel;
@@ -49,6 +54,7 @@ public:
 
     // Controls, back to front.
     TLayerView* Stage;
+    TLayerView* Ghost;  // the best run racing the player, G
     TLayerView* Animation;
     TRectangle* Levels;
     TLinkLabel* OpenLevelLink;
@@ -68,7 +74,12 @@ public:
     TLinkLabel* ClearLink;
     TLinkLabel* Instructions;
     TPictureView* CreditImage;
+    TLinkLabel* CreditsLink;
+    QLabel* ControlsList;  // under the credits when they are asked for
     TFrameTimeOverlay* FrameTimeOverlay;  // over the play area, F3
+    TPlayCard* TitleCard;                 // the level's title as a game starts
+    TPlayCard* PauseCard;
+    QLabel* PlayTimer;                    // the game's time, T
 
     QTimer* CreditTimer;
     QTimer* Timer2;
@@ -76,12 +87,20 @@ public:
     QTimer* Timer1;
     QTimer* RestartLevel;
     QTimer* Win;
+    QTimer* TitleTimer;
 
     TGame Game;
     TProgress Progress;
     // Which keys play, and every device's way into the game's keyboard table.
     TInputMap Controls;
     TKeyFeed KeyFeed{Game.Keyboard};
+    // Times, deaths and best runs of the built-in levels, kept beside the
+    // progress file.
+    TPlayStats Stats;
+
+    // What a game of a picture that is no built-in level is called on its
+    // title card and in the caption: its file's name, say.
+    QString PictureTitle;
 
     // Where the built-in level pictures LEVEL1..LEVEL60 are found.
     QString BuiltInLevelFolder = QStringLiteral(":/levels");
@@ -91,6 +110,10 @@ public:
 
     // Shows an error to the user; a message box unless replaced.
     std::function<void(const QString&)> ShowError;
+
+    // Shows a tile's menu at a point of the screen; replaceable so that
+    // tests choose from it.
+    std::function<void(QMenu& menu, const QPoint& at)> ShowMenu;
 
     // Asked before Reset forgets every finished level; No is the default.
     std::function<bool()> AskToReset;
@@ -117,10 +140,14 @@ public:
 
     void FormCreate();
     void CreditTimerTimer();
+    // The credits again, with the keys listed, until a click or a key.
+    void ShowCredits();
     void CreateLevelLinkClick();
     void BackLinkClick();
     void ResetLinkClick();
     void LevelClick(TPictureView* tile);
+    // The menu of a tile: "Watch best run" once the level has one.
+    void TileMenuRequested(int levelNumber, const QPoint& at);
 
     // Starts a game of the picture whose top-left 650 x 450 pixels are the
     // level, and shows it. A key source, if given, plays this game.
@@ -129,7 +156,29 @@ public:
     // Plays a picture that is no built-in level, as a level named on the
     // command line is played: at once, the credits taken away, and when its
     // game ends the level grid shows rather than the editor.
-    void PlayLoneLevel(const QImage& picture);
+    void PlayLoneLevel(const QImage& picture, const QString& title = {});
+
+    // A running game can be paused: no frame and no frame watch runs until
+    // it resumes, and it resumes as if no time had passed.
+    bool Paused() const { return FPaused; }
+    void Pause();
+    void Resume();
+    void TogglePause();
+
+    // The game shown starts afresh from its picture, as a new game.
+    void RestartGame();
+
+    // Replays the fastest win of a built-in level. A run that no longer wins
+    // (the level has changed) is forgotten, and the player told.
+    void WatchBestRun(int levelNumber);
+
+    // G: the best run races the player from the next start of a level on.
+    bool GhostWanted() const { return FGhostWanted; }
+    const TGhostRun& GhostRun() const { return FGhost; }
+    void ToggleGhost();
+
+    // The stats file's path, beside the progress file.
+    QString StatsPath() const;
 
     // The timers' handlers: each hands its tick to the game.
     void LoopTimer();
@@ -160,6 +209,7 @@ private:
     QTimer* CreateTimer(int intervalMs, void (TZumbrelForm::*handler)());
     void BuildLevelTiles();
     void ShowProgressOnTiles();
+    QString TileToolTip(int levelNumber) const;
     void ShowPendingProgressError();
     void FormClose(QCloseEvent* event);
 
@@ -171,6 +221,18 @@ private:
     void ShowFrameTimes();
     void SyncTimers();
     int VirtualKeyOf(int qtKey) const;
+    bool PlayKeyPressed(int qtKey);
+    bool GameShown() const;
+    void ShowTitle();
+    void StartGhost();
+    void SetCaption(const QString& gameTitle);
+    void ShowPlayTimer();
+    void RecordKeys();
+    void RecordEvent(const TGameEvent& event);
+    void SaveStats();
+    void HideTitleCard();
+    void LeavePlay();
+    TKeyScript PlayedRun() const;
 
     QString FProgressError;
     TFramePacer FPacer;
@@ -181,5 +243,16 @@ private:
     std::int64_t FKeyFrame = 0;
     bool FLoneLevel = false;  // the running game goes back to the grid
     QImage FAnimationPicture;  // what the Animation layer shows
+    QImage FPicture;           // the picture of the game shown, for a restart
+    bool FPaused = false;
+    bool FTimerWanted = false;
+    bool FGhostWanted = false;
+    TGhostRun FGhost;
+    // The frames of the game shown, 1 being the one its start draws, and the
+    // player's keys in each while a built-in level is played by hand.
+    std::int64_t FPlayFrame = 0;
+    std::int64_t FCrownFrame = 0;
+    int FRecordedLevel = 0;  // 0 when the game is not recorded
+    std::vector<TFrameKeys> FPlayedKeys;
     std::vector<TGameEventListener*> FListeners;
 };

@@ -141,7 +141,7 @@ TEST_F(UnsavedWork, CaptionFollowsTheDesignAndTheScreen)
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel"));
     Click(Form->CreateLevelLink);
     Click(Form->PlayLink);
-    EXPECT_EQ(Caption(), QStringLiteral("Zumbrel"));
+    EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — castle.png")) << "the game goes by the design's file name";
     PressKey(Qt::Key_Escape);
     RunFrames(1);
     ReleaseKey(Qt::Key_Escape);
