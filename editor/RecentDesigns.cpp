@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,6 +32,10 @@ QString TRecentDesigns::Note(const QString& path)
     FPaths.prepend(absolute);
     while (FPaths.size() > MaxDesigns)
         FPaths.removeLast();
+    // The data folder of a first start may not be there yet.
+    const QString folder = QFileInfo(FListPath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("Cannot keep the list of recent designs: cannot make the folder %1").arg(folder);
     const QString error = WriteFileAtomically(FListPath, (FPaths.join(u'\n') + u'\n').toUtf8());
     return error.isEmpty() ? QString() : QStringLiteral("Cannot keep the list of recent designs: %1").arg(error);
 }

@@ -47,6 +47,15 @@ TEST_F(RecentDesigns, AreKeptNewestFirstEachOnce)
         << "read back from the file";
 }
 
+// On a first start the data folder is not there yet: the list makes it.
+TEST_F(RecentDesigns, AreKeptInAFolderNotYetMade)
+{
+    const QString listPath = Folder.filePath(QStringLiteral("Zumbrel/recent.txt"));
+    const QString design = Design(1);
+    EXPECT_EQ(TRecentDesigns(listPath).Note(design), QString());
+    EXPECT_EQ(TRecentDesigns(listPath).Paths(), QStringList{design});
+}
+
 TEST_F(RecentDesigns, AListThatCannotBeWrittenIsTold)
 {
     ASSERT_TRUE(QDir().mkpath(ListPath()));

@@ -116,6 +116,9 @@ void TakeAll(const QDir& repository, const QDir& folder)
     form.Game.CurrentLevelName = QStringLiteral("Level%1").arg(PlayedLevel);
     const TKeyScript solution = Solution(repository, PlayedLevel);
     PlayScripted(form, played.Picture, solution, std::int64_t(PlayedShare * solution.FrameCount()));
+    // The title card goes after a second and a half of real time; these
+    // frames take none, so it is put away as that time would.
+    form.Control(QStringLiteral("TitleCard"))->hide();
     Save(form, folder, QStringLiteral("play.png"));
     form.BackLinkClick();
 
