@@ -1,5 +1,7 @@
 #include "DesignCanvas.h"
 
+#include "ContentScale.h"
+
 #include "DesignDocument.h"
 #include "EditorTool.h"
 #include "PlayArea.h"
@@ -37,7 +39,7 @@ void TDesignCanvas::SetTool(const TEditorTool* tool)
 void TDesignCanvas::SetZoom(int zoom)
 {
     FZoom = std::clamp(zoom, 1, MaxZoom);
-    resize(LevelWidth * FZoom, LevelHeight * FZoom);
+    resize(LevelWidth * ShownZoom(), LevelHeight * ShownZoom());
     update();
 }
 
@@ -52,21 +54,32 @@ const QImage& TDesignCanvas::Picture() const
     return FDocument.Picture();
 }
 
+int TDesignCanvas::ShownZoom() const
+{
+    return FZoom * TContentScale::Of(this);
+}
+
+// The window's magnification is taken off first, down to the whole pixel
+// the pointer would be on in an unmagnified window: the pixel under the
+// pointer is the one painted, at any magnification of the window and any
+// device pixel ratio of the screen.
 QPointF TDesignCanvas::ToPicture(QPointF at) const
 {
-    return QPointF(float(at.x() / FZoom), float(at.y() / FZoom));
+    const int window = TContentScale::Of(this);
+    const QPointF unmagnified(std::floor(at.x() / window), std::floor(at.y() / window));
+    return QPointF(float(unmagnified.x() / FZoom), float(unmagnified.y() / FZoom));
 }
 
 QPointF TDesignCanvas::FromPicture(QPointF at) const
 {
-    return at * FZoom;
+    return at * ShownZoom();
 }
 
 // Magnified pixels stay sharp squares.
 void TDesignCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.scale(FZoom, FZoom);
+    painter.scale(ShownZoom(), ShownZoom());
     painter.drawImage(QPointF(0, 0), FDocument.Picture());
     if (FGridShown)
         DrawGrid(painter, painter.transform().inverted().mapRect(event->rect()));

@@ -6,7 +6,8 @@ class TDesignDocument;
 class TEditorTool;
 
 // The design canvas: the design shown one pixel per pixel, or magnified two
-// or three times, with a grid if wanted, the current tool's preview over it
+// or three times (and as many times again as the window's content is), with
+// a grid if wanted, the current tool's preview over it
 // and a dash-dot outline along its edge. Pointer positions become picture
 // coordinates here.
 class TDesignCanvas : public QWidget {
@@ -37,6 +38,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The canvas's own magnification times the window's.
+    int ShownZoom() const;
     void DrawGrid(QPainter& painter, const QRect& area) const;
 
     const TDesignDocument& FDocument;

@@ -1,6 +1,7 @@
 #include "LevelCheck.h"
 
 #include "Colour.h"
+#include "ContentScale.h"
 #include "DesignCanvas.h"
 #include "LevelCheckPanel.h"
 #include "LevelReport.h"
@@ -65,7 +66,7 @@ void TLevelCheck::Run(const QImage& design, const QStringList& notes)
 void TLevelCheck::PlaceOver(const QImage& design)
 {
     const QWidget* area = Panel->parentWidget();
-    const int margin = TLevelCheckPanel::Margin;
+    const int margin = TLevelCheckPanel::Margin * TContentScale::Of(Panel);
     const int right = area->width() - Panel->width() - margin;
     const int bottom = area->height() - Panel->height() - margin;
     const QPoint corners[] = {{right, margin}, {margin, margin}, {right, bottom}, {margin, bottom}};

@@ -1,5 +1,6 @@
 #include "LevelCheckPanel.h"
 
+#include "ContentScale.h"
 #include "Fonts.h"
 #include "LinkLabel.h"
 
@@ -105,5 +106,5 @@ void TLevelCheckPanel::ShowOutcome(const QString& outcome, bool canWatch)
 void TLevelCheckPanel::FitHeight()
 {
     layout()->activate();
-    setFixedHeight(layout()->heightForWidth(Width));
+    setFixedHeight(layout()->heightForWidth(Width * TContentScale::Of(this)));
 }

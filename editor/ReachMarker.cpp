@@ -1,5 +1,7 @@
 #include "ReachMarker.h"
 
+#include "ContentScale.h"
+
 #include <QPainter>
 
 namespace {
@@ -20,7 +22,7 @@ TReachMarker::TReachMarker(QWidget* canvas) : QWidget(canvas)
 
 void TReachMarker::MarkAt(QPointF centre)
 {
-    move(qRound(centre.x()) - Size / 2, qRound(centre.y()) - Size / 2);
+    move(qRound(centre.x()) - width() / 2, qRound(centre.y()) - height() / 2);
     raise();
     show();
 }
@@ -28,10 +30,13 @@ void TReachMarker::MarkAt(QPointF centre)
 void TReachMarker::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const int scale = TContentScale::Of(this);
+    painter.scale(scale, scale);
+    const QRectF area = TContentScale::UnscaledRect(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(RingColour, RingWidth, Qt::DashLine));
-    painter.drawEllipse(QRectF(rect()).adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth));
-    const QPointF middle = QRectF(rect()).center();
+    painter.drawEllipse(area.adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth));
+    const QPointF middle = area.center();
     painter.setPen(QPen(RingColour, 2));
     painter.drawLine(middle - QPointF(CrossHalf, 0), middle + QPointF(CrossHalf, 0));
     painter.drawLine(middle - QPointF(0, CrossHalf), middle + QPointF(0, CrossHalf));

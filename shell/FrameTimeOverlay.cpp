@@ -5,13 +5,19 @@
 namespace {
 constexpr int OverlayLeft = 8;
 constexpr int OverlayTop = 8;
+constexpr int FontPixels = 12;
 }  // namespace
 
 TFrameTimeOverlay::TFrameTimeOverlay(QWidget* parent) : QLabel(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 210); color: #333;"
-                                 " border: 1px solid #ccc; padding: 2px 6px; font: 12px; }"));
+                                 " border: 1px solid #ccc; padding: 2px 6px; }"));
+    // The control's own font rather than the style sheet's grows with the
+    // window's content.
+    QFont font = this->font();
+    font.setPixelSize(FontPixels);
+    setFont(font);
     move(OverlayLeft, OverlayTop);
     hide();
 }

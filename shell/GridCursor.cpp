@@ -1,5 +1,6 @@
 #include "GridCursor.h"
 
+#include "ContentScale.h"
 #include "LayerView.h"
 #include "PictureView.h"
 #include "ProgressText.h"
@@ -114,7 +115,8 @@ void TGridCursor::SelectNextUnfinished(int wonIndex)
 
 void TGridCursor::ShowFrame()
 {
-    Frame->setGeometry(Tile()->geometry().adjusted(-FrameMargin, -FrameMargin, FrameMargin, FrameMargin));
+    const int margin = FrameMargin * TContentScale::Of(Frame);
+    Frame->setGeometry(Tile()->geometry().adjusted(-margin, -margin, margin, margin));
     Frame->show();
     Frame->raise();
 }

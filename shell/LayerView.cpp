@@ -1,5 +1,7 @@
 #include "LayerView.h"
 
+#include "ContentScale.h"
+
 #include <QPainter>
 
 #include <utility>
@@ -25,8 +27,10 @@ void TLayerView::paintEvent(QPaintEvent*)
     if (picture.isNull())
         return;
     QPainter painter(this);
+    const int scale = TContentScale::Of(this);
+    painter.scale(scale, scale);
     if (FDegrees != 0) {
-        const QPointF centre = QRectF(rect()).center();
+        const QPointF centre = QRectF(TContentScale::UnscaledRect(this)).center();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(centre);
         painter.rotate(FDegrees);

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-// One layer of the play area: shows a picture owned elsewhere 1:1 from its
-// top-left corner, turned by a small angle about its own centre. It reads
+// One layer of the play area: shows a picture owned elsewhere from its
+// top-left corner, 1:1 or magnified as the window's content is, turned by a small angle about its own centre. It reads
 // the picture afresh at every paint, so it never holds a copy that would
 // make the game's next drawing duplicate the pixels. Clicks pass through.
 class TLayerView : public QWidget {

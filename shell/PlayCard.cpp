@@ -1,5 +1,6 @@
 #include "PlayCard.h"
 
+#include "ContentScale.h"
 #include "Fonts.h"
 
 #include <QMouseEvent>
@@ -46,7 +47,10 @@ void TPlayCard::SetClickable(bool clickable)
 void TPlayCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect band(0, (height() - BandHeight) / 2, width(), BandHeight);
+    const int scale = TContentScale::Of(this);
+    painter.scale(scale, scale);
+    const QRect area = TContentScale::UnscaledRect(this);
+    const QRect band(0, (area.height() - BandHeight) / 2, area.width(), BandHeight);
     painter.fillRect(band, BandColour);
     painter.setPen(Qt::white);
     const QFont headline = CardFont(HeadlinePixelSize, true);
@@ -58,7 +62,7 @@ void TPlayCard::paintEvent(QPaintEvent*)
     for (int i = 0; i < FLines.size(); ++i) {
         painter.setFont(i == 0 ? headline : line);
         const int lineHeight = painter.fontMetrics().height();
-        painter.drawText(QRect(0, top, width(), lineHeight), Qt::AlignCenter, FLines[i]);
+        painter.drawText(QRect(0, top, area.width(), lineHeight), Qt::AlignCenter, FLines[i]);
         top += lineHeight + LineGap;
     }
 }

@@ -1,5 +1,6 @@
 #include "ZumbrelMainUnit.h"
 
+#include "ContentScale.h"
 #include "FramePainter.h"
 #include "FrameTimeOverlay.h"
 #include "LayerView.h"
@@ -13,7 +14,6 @@
 #include "PlayCard.h"
 #include "ProgramCaption.h"
 #include "ProgressText.h"
-#include "ScriptedPlay.h"
 #include "Rectangle.h"
 #include "ScriptedPlay.h"
 
@@ -55,14 +55,17 @@ constexpr int TitleCardMs = 1500;
 
 constexpr int LinkTop = 8;
 constexpr int CreditsLinkLeft = 488;
-constexpr int ControlsListHeight = 48;
+constexpr int ControlsListHeight = 64;
 const QString ControlsListStyle = QStringLiteral(
-    "QLabel { background: rgba(255, 255, 255, 230); color: #333; font: 12px; qproperty-alignment: AlignCenter; }");
+    "QLabel { background: rgba(255, 255, 255, 230); color: #333; qproperty-alignment: AlignCenter; }");
+constexpr int ControlsListPixels = 12;
 const QString WindowKeysText = QStringLiteral(
-    "T timer  ·  G ghost of the best run  ·  M mute  ·  F1 these credits  ·  F3 frame times");
+    "T timer  ·  G ghost of the best run  ·  M mute  ·  F1 these credits  ·  F3 frame times\n"
+    "Ctrl+= / Ctrl+- / Ctrl+0 window size  ·  F11 full screen");
 
 const QString PlayTimerStyle = QStringLiteral(
-    "QLabel { background: rgba(0, 0, 0, 120); color: white; padding: 2px 8px; font: bold 16px; }");
+    "QLabel { background: rgba(0, 0, 0, 120); color: white; padding: 2px 8px; }");
+constexpr int PlayTimerPixels = 16;
 constexpr int PlayTimerRightMargin = 8;
 constexpr int PlayTimerTop = 8;
 
@@ -73,6 +76,16 @@ constexpr std::int64_t ReplaySpareFrames = 64;
 TFrameKeys KeysHeld(const TKeyboard& keyboard)
 {
     return {keyboard.Down(VkRight), keyboard.Down(VkLeft), keyboard.Down(VkSpace), keyboard.Down(VkEscape)};
+}
+
+// Set as the control's own font rather than in its style sheet, so that it
+// grows with the window's content.
+void SetFontPixels(QWidget* control, int pixels, bool bold = false)
+{
+    QFont font = control->font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    control->setFont(font);
 }
 
 QImage ArtPicture(const QString& path)
@@ -165,6 +178,7 @@ void TZumbrelForm::CreatePlayLayers()
     PlayTimer = new QLabel(this);
     PlayTimer->setObjectName(QStringLiteral("PlayTimer"));
     PlayTimer->setStyleSheet(PlayTimerStyle);
+    SetFontPixels(PlayTimer, PlayTimerPixels, true);
     PlayTimer->setAttribute(Qt::WA_TransparentForMouseEvents);
     PlayTimer->hide();
 }
@@ -222,6 +236,7 @@ void TZumbrelForm::CreateCreditSplash()
     ControlsList = new QLabel(this);
     ControlsList->setObjectName(QStringLiteral("ControlsList"));
     ControlsList->setStyleSheet(ControlsListStyle);
+    SetFontPixels(ControlsList, ControlsListPixels);
     ControlsList->setAttribute(Qt::WA_TransparentForMouseEvents);
     ControlsList->hide();
     CreditsLink = new TLinkLabel(QStringLiteral("Credits"), CreditsLinkLeft, LinkTop, Levels);
@@ -240,7 +255,8 @@ void TZumbrelForm::ShowCredits()
         keys << QStringLiteral("%1 %2").arg(QLatin1String(row.Title), names.join(QStringLiteral("/")));
     }
     ControlsList->setText(keys.join(QStringLiteral("  ·  ")) + u'\n' + WindowKeysText);
-    ControlsList->setGeometry(0, ClientHeight - ControlsListHeight, ClientWidth, ControlsListHeight);
+    ControlsList->setGeometry(
+        TContentScale::Placed(this, QRect(0, ClientHeight - ControlsListHeight, ClientWidth, ControlsListHeight)));
     CreditImage->show();
     CreditImage->raise();
     ControlsList->show();
@@ -402,9 +418,10 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
     FAnimationPicture.fill(Transparent);
     Game.StartGame(picture);
     PresentOutput();
-    Stage->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
-    Animation->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
-    Ghost->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
+    const QRect playArea = TContentScale::Placed(this, QRect(0, 0, PlayAreaWidth, PlayAreaHeight));
+    Stage->setGeometry(playArea);
+    Animation->setGeometry(playArea);
+    Ghost->setGeometry(playArea);
     // A first frame that already left the game has shown the next screen.
     if (!Game.FrameLeft) {
         ShowGame();
@@ -572,7 +589,8 @@ void TZumbrelForm::ShowPlayTimer()
         return;
     PlayTimer->setText(TPlayStats::TimeText(FCrownFrame > 0 ? FCrownFrame : FPlayFrame));
     PlayTimer->adjustSize();
-    PlayTimer->move(LevelLeft + LevelWidth - PlayTimer->width() - PlayTimerRightMargin, LevelTop + PlayTimerTop);
+    const QPoint topRight = TContentScale::Placed(this, QPoint(LevelLeft + LevelWidth - PlayTimerRightMargin, LevelTop + PlayTimerTop));
+    PlayTimer->move(topRight.x() - PlayTimer->width(), topRight.y());
     PlayTimer->raise();
 }
 

@@ -10,32 +10,19 @@
 #include "SoundPlayer.h"
 #include "WindowControls.h"
 #include "WindowSounds.h"
+#include "WindowZoom.h"
 #include "ZumbrelMainUnit.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int UsageErrorExit = 2;
-
-// Centred, but never with its top or left edge off the screen: the title
-// bar must stay within reach on a screen smaller than the window.
-void CentreOnScreen(QWidget& window)
-{
-    const QRect screen = window.screen()->availableGeometry();
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen.center());
-    frame.moveLeft(std::max(frame.left(), screen.left()));
-    frame.moveTop(std::max(frame.top(), screen.top()));
-    window.move(frame.topLeft() + window.pos() - window.frameGeometry().topLeft());
-}
 
 QStringList ArgumentsOf(int argc, char** argv)
 {
@@ -108,7 +95,8 @@ int main(int argc, char** argv)
     QObject::connect(pads, &TGamepadSource::PausePressed, &form, &TZumbrelForm::TogglePause);
     QObject::connect(&editor, &TLevelEditor::Stamped, &sounds, [&sounds] { sounds.Play(TSound::Stamp); });
     QObject::connect(&editor, &TLevelEditor::Saved, &sounds, [&sounds] { sounds.Play(TSound::Save); });
-    CentreOnScreen(form);
+    // Last, once every control is on the window: it sizes them all.
+    new TWindowZoom(form, settings);
     form.show();
     QTimer::singleShot(0, &editor, [&command, &form, &editor] { Perform(command, form, editor); });
     return application.exec();

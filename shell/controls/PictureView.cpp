@@ -1,5 +1,7 @@
 #include "PictureView.h"
 
+#include "ContentScale.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,7 +31,9 @@ void TPictureView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setOpacity(FOpacity);
     const QRectF target = FittedRect();
-    if (target.size() != QSizeF(FPicture.size()))
+    // Shown as large as the window's content is magnified, its pixels stay
+    // sharp squares; any other size is smoothed.
+    if (target.size() != QSizeF(FPicture.size() * TContentScale::Of(this)))
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, FPicture);
 }

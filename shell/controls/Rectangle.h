@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // A rectangle shape: an optional fill and a one-pixel outline drawn just
-// inside its bounds.
+// inside its bounds, both magnified as the window's content is.
 class TRectangle : public QWidget {
     Q_OBJECT
 

@@ -1,0 +1,129 @@
+#include "ContentScale.h"
+
+#include <QAbstractButton>
+#include <QLayout>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char* const FactorProperty = "contentScaleFactor";
+const char* const OriginProperty = "contentScaleOrigin";
+
+// One change of scale: lengths go from one factor to the other, and the
+// window's own controls move with its origin too.
+struct TRescale {
+    int From;
+    int To;
+    QPoint OldOrigin;
+    QPoint NewOrigin;
+
+    int Length(int length) const { return length * To / From; }
+    QSize Size(QSize size) const { return {Length(size.width()), Length(size.height())}; }
+    QPoint Point(QPoint point) const { return {Length(point.x()), Length(point.y())}; }
+
+    QRect Rect(const QRect& rect, bool onWindow) const
+    {
+        const QPoint topLeft = onWindow ? NewOrigin + Point(rect.topLeft() - OldOrigin) : Point(rect.topLeft());
+        return {topLeft, Size(rect.size())};
+    }
+
+    // No limit and the largest size there is stay what they are.
+    int Limit(int limit) const { return limit == 0 || limit >= QWIDGETSIZE_MAX ? limit : std::min(Length(limit), QWIDGETSIZE_MAX); }
+    QSize Limit(QSize limit) const { return {Limit(limit.width()), Limit(limit.height())}; }
+};
+
+void RescaleLimits(QWidget* control, const TRescale& rescale)
+{
+    const QSize minimum = control->minimumSize();
+    const QSize maximum = control->maximumSize();
+    control->setMinimumSize(0, 0);
+    control->setMaximumSize(rescale.Limit(maximum));
+    control->setMinimumSize(rescale.Limit(minimum));
+}
+
+// Only a size the control was given itself: an inherited one follows its
+// parent's.
+void RescaleFont(QWidget* control, const TRescale& rescale)
+{
+    if (!control->testAttribute(Qt::WA_SetFont) || !(control->font().resolveMask() & QFont::SizeResolved))
+        return;
+    QFont font = control->font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(rescale.Length(font.pixelSize()));
+    else
+        font.setPointSizeF(font.pointSizeF() * rescale.To / rescale.From);
+    control->setFont(font);
+}
+
+// A spacing the style chooses (-1) is left to the style.
+void RescaleLayout(QLayout* layout, const TRescale& rescale)
+{
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(rescale.Length(margins.left()), rescale.Length(margins.top()),
+                               rescale.Length(margins.right()), rescale.Length(margins.bottom()));
+    if (layout->spacing() > 0)
+        layout->setSpacing(rescale.Length(layout->spacing()));
+    for (int index = 0; index < layout->count(); ++index)
+        if (QLayout* inner = layout->itemAt(index)->layout())
+            RescaleLayout(inner, rescale);
+}
+
+}  // namespace
+
+int TContentScale::Of(const QWidget* widget)
+{
+    const QVariant factor = widget->window()->property(FactorProperty);
+    return factor.isValid() ? factor.toInt() : 1;
+}
+
+QPoint TContentScale::Origin(const QWidget* widget)
+{
+    return widget->window()->property(OriginProperty).toPoint();
+}
+
+void TContentScale::Set(QWidget* window, int factor, QPoint origin)
+{
+    const TRescale rescale{Of(window), std::clamp(factor, 1, MaxFactor), Origin(window), origin};
+    if (rescale.From == rescale.To && rescale.OldOrigin == rescale.NewOrigin)
+        return;
+    window->setProperty(FactorProperty, rescale.To);
+    window->setProperty(OriginProperty, origin);
+    // Every place is taken before any changes: a control that lays out its
+    // children as it is resized (a scroll area its viewport) would otherwise
+    // have them rescaled twice. Dialogs and menus are windows of their own.
+    std::vector<std::pair<QWidget*, QRect>> places;
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (control->window() == window)
+            places.emplace_back(control, control->geometry());
+    for (const auto& [control, geometry] : places) {
+        RescaleLimits(control, rescale);
+        control->setGeometry(rescale.Rect(geometry, control->parentWidget() == window));
+        RescaleFont(control, rescale);
+        if (control->layout())
+            RescaleLayout(control->layout(), rescale);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setIconSize(rescale.Size(button->iconSize()));
+    }
+}
+
+QRect TContentScale::Placed(const QWidget* parent, const QRect& rect)
+{
+    return {Placed(parent, rect.topLeft()), rect.size() * Of(parent)};
+}
+
+QPoint TContentScale::Placed(const QWidget* parent, QPoint point)
+{
+    const QPoint scaled = point * Of(parent);
+    return parent->isWindow() ? Origin(parent) + scaled : scaled;
+}
+
+QRect TContentScale::UnscaledRect(const QWidget* widget)
+{
+    const int factor = Of(widget);
+    return {0, 0, widget->width() / factor, widget->height() / factor};
+}
