@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -18,13 +19,14 @@ const QColor MarginColour = Qt::black;
 
 }  // namespace
 
-TWindowZoom::TWindowZoom(TZumbrelForm& form, QSettings& settings)
-    : QObject(&form), FForm(form), FSettings(settings), FChosen(TZoomSettings::Load(settings))
+TWindowZoom::TWindowZoom(TZumbrelForm& form, QSettings& settings, TRoom room)
+    : QObject(&form), FForm(form), FSettings(settings), FChosen(TZoomSettings::Load(settings)), FRoom(std::move(room))
 {
-    Room = [this](bool fullScreen) {
-        const QScreen* screen = FForm.screen();
-        return fullScreen ? screen->geometry() : screen->availableGeometry();
-    };
+    if (!FRoom)
+        FRoom = [this](bool fullScreen) {
+            const QScreen* screen = FForm.screen();
+            return fullScreen ? screen->geometry() : screen->availableGeometry();
+        };
     const std::pair<QKeySequence, void (TWindowZoom::*)()> keys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), &TWindowZoom::ZoomIn},
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), &TWindowZoom::ZoomIn},
@@ -38,7 +40,7 @@ TWindowZoom::TWindowZoom(TZumbrelForm& form, QSettings& settings)
     if (FChosen.FullScreen)
         ShowFullScreen();
     else
-        ShowWindowed(Room(false).center());
+        ShowWindowed(FRoom(false).center());
 }
 
 int TWindowZoom::Factor() const
@@ -79,7 +81,7 @@ void TWindowZoom::ToggleFullScreen()
     if (FChosen.FullScreen)
         ShowFullScreen();
     else
-        ShowWindowed(Room(false).center());
+        ShowWindowed(FRoom(false).center());
     FChosen.Save(FSettings);
 }
 
@@ -102,7 +104,7 @@ QPoint TWindowZoom::Middle() const
 int TWindowZoom::WindowedFit() const
 {
     const QSize frame = FForm.frameGeometry().size() - FForm.size();
-    return LargestFit(ContentSize, Room(false).size() - frame);
+    return LargestFit(ContentSize, FRoom(false).size() - frame);
 }
 
 // The window's middle stays where it was, but the whole window stays on the
@@ -113,7 +115,7 @@ void TWindowZoom::ShowWindowed(QPoint middle)
     const int factor = std::min(FChosen.Factor, WindowedFit());
     TContentScale::Set(&FForm, factor);
     FForm.setFixedSize(ContentSize * factor);
-    const QRect room = Room(false);
+    const QRect room = FRoom(false);
     QRect frame = FForm.frameGeometry();
     frame.moveCenter(middle);
     frame.moveRight(std::min(frame.right(), room.right()));
@@ -131,13 +133,13 @@ void TWindowZoom::ShowFullScreen()
     FForm.setMinimumSize(0, 0);
     FForm.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     FForm.setWindowState(FForm.windowState() | Qt::WindowFullScreen);
-    FForm.setGeometry(Room(true));
+    FForm.setGeometry(FRoom(true));
     CentreContent();
 }
 
 void TWindowZoom::CentreContent()
 {
-    const int factor = LargestFit(ContentSize, Room(true).size());
+    const int factor = LargestFit(ContentSize, FRoom(true).size());
     const QSize margins = FForm.size() - ContentSize * factor;
     TContentScale::Set(&FForm, factor, QPoint(margins.width() / 2, margins.height() / 2));
 }

@@ -22,9 +22,14 @@ class TWindowZoom : public QObject {
     Q_OBJECT
 
 public:
-    // Shows the window as the settings say, placed on the screen; every
-    // control of the window is there already.
-    TWindowZoom(TZumbrelForm& form, QSettings& settings);
+    // The screen's room for the window: its free area, or for the full
+    // screen its whole area.
+    using TRoom = std::function<QRect(bool fullScreen)>;
+
+    // Shows the window as the settings say, placed in the room (the
+    // window's screen unless tests choose another); every control of the
+    // window is there already.
+    TWindowZoom(TZumbrelForm& form, QSettings& settings, TRoom room = {});
 
     // The factor shown now.
     int Factor() const;
@@ -38,10 +43,6 @@ public:
     // The largest factor whose magnified content fits the room; 1 when not
     // even that does, as the window cannot be smaller.
     static int LargestFit(QSize content, QSize room);
-
-    // The screen's room for the window: its free area, or for the full
-    // screen its whole area. Replaceable so that tests choose the screen.
-    std::function<QRect(bool fullScreen)> Room;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,4 +59,5 @@ private:
     TZumbrelForm& FForm;
     QSettings& FSettings;
     TZoomSettings FChosen;
+    TRoom FRoom;
 };

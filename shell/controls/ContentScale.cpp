@@ -1,7 +1,9 @@
 #include "ContentScale.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLayout>
+#include <QScrollBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -97,9 +99,15 @@ void TContentScale::Set(QWidget* window, int factor, QPoint origin)
     // children as it is resized (a scroll area its viewport) would otherwise
     // have them rescaled twice. Dialogs and menus are windows of their own.
     std::vector<std::pair<QWidget*, QRect>> places;
-    for (QWidget* control : window->findChildren<QWidget*>())
-        if (control->window() == window)
-            places.emplace_back(control, control->geometry());
+    std::vector<std::pair<QScrollBar*, int>> scrolls;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() != window)
+            continue;
+        places.emplace_back(control, control->geometry());
+        if (const auto* area = qobject_cast<QAbstractScrollArea*>(control))
+            for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+                scrolls.emplace_back(bar, bar->value());
+    }
     for (const auto& [control, geometry] : places) {
         RescaleLimits(control, rescale);
         control->setGeometry(rescale.Rect(geometry, control->parentWidget() == window));
@@ -109,6 +117,9 @@ void TContentScale::Set(QWidget* window, int factor, QPoint origin)
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             button->setIconSize(rescale.Size(button->iconSize()));
     }
+    // What was in sight in a scrolled view stays in sight.
+    for (const auto& [bar, value] : scrolls)
+        bar->setValue(rescale.Length(value));
 }
 
 QRect TContentScale::Placed(const QWidget* parent, const QRect& rect)

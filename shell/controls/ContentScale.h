@@ -12,8 +12,8 @@ class QWidget;
 // its own window and no control needs to be told of a change.
 //
 // Changing them moves and sizes every control of the window alike: its
-// geometry, size limits, explicit font and layout spacing, and the icons of
-// its buttons. Beyond that, a control that paints itself scales its painter
+// geometry, size limits, explicit font and layout spacing, the icons of its
+// buttons and the scrolling of its views. Beyond that, a control that paints itself scales its painter
 // by Of(this), and code that places a control while the program runs places
 // it with its unmagnified rectangle through Placed().
 class TContentScale {
