@@ -1,5 +1,6 @@
 #include "ToolStrip.h"
 
+#include "ContentScale.h"
 #include "StickerBook.h"
 
 #include <QButtonGroup>
@@ -18,14 +19,22 @@ const QColor IconInk(0x30, 0x30, 0x30);
 
 using TTool = TToolStrip::TTool;
 
+// Drawn afresh for every magnification of the window, so that a magnified
+// button shows a sharp icon rather than a small one.
 QIcon Drawn(const std::function<void(QPainter&)>& draw)
 {
-    QPixmap pixmap(IconSize, IconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return QIcon(pixmap);
+    QIcon icon;
+    for (int factor = 1; factor <= TContentScale::MaxFactor; ++factor) {
+        QPixmap pixmap(IconSize * factor, IconSize * factor);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(factor, factor);
+        draw(painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 QIcon BrushIcon(TColour colour)
