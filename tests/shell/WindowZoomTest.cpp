@@ -64,6 +64,17 @@ std::vector<TPlace> Places(const QWidget& window)
     return places;
 }
 
+// Every picture pixel shows as a square of screen pixels of one colour: no
+// smoothing between them.
+bool InSquaresOf(const QImage& shown, int factor)
+{
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != shown.pixel(x - x % factor, y - y % factor))
+                return false;
+    return true;
+}
+
 }  // namespace
 
 TEST(WindowZoomFit, TheLargestWholeFactorWhoseWindowFitsTheRoomAndNeverLessThanOne)
@@ -191,23 +202,21 @@ TEST_F(WindowZoom, EveryControlIsBackInItsPlaceAfterARoundOfSizesAndTheFullScree
     EXPECT_TRUE(Places(*Form) == before);
 }
 
-TEST_F(WindowZoom, ControlsGrowWithTheirTextsAndTheGameRunsMagnified)
+TEST_F(WindowZoom, ControlsGrowWithTheirTextsAndPicturesShowWholeMagnifiedPixels)
 {
     OpenWithZoom(BigScreen, {2, false});
     const auto* link = Control<TLinkLabel>(QStringLiteral("CreateLevelLink"));
     EXPECT_EQ(link->font().pixelSize(), 2 * TLinkLabel::FontPixelSize);
     EXPECT_EQ(link->height(), 2 * TLinkLabel::Height);
+    EXPECT_TRUE(InSquaresOf(Tile(7)->grab().toImage(), 2));
 
     Click(Tile(1));
     ASSERT_TRUE(Control(QStringLiteral("Stage"))->isVisible());
     EXPECT_EQ(Control(QStringLiteral("Stage"))->geometry(), QRect(0, 0, 2 * 724, 2 * 561));
     RunFrames(3);
-    const QImage shown = Form->grab().toImage();
-    // Every pixel of the game shows as a 2 x 2 square.
-    for (int y = 100; y < 120; y += 2)
-        for (int x = 100; x < 140; x += 2)
-            for (const QPoint corner : {QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
-                ASSERT_EQ(shown.pixel(QPoint(x, y) + corner), shown.pixel(x, y)) << x << "," << y;
+    // The title card's text is drawn at the window's own resolution.
+    Control(QStringLiteral("TitleCard"))->hide();
+    EXPECT_TRUE(InSquaresOf(Form->grab(QRect(QPoint(64, 84), QSize(650, 450) * 2)).toImage(), 2));
 }
 
 TEST_F(WindowZoom, F11FillsTheScreenWithTheLargestFactorCentredAndComesBackToTheChosenOne)
