@@ -15,8 +15,9 @@ class TZumbrelForm;
 // its pixels stay sharp squares: Ctrl+= (or Ctrl++) and Ctrl+- step through
 // the factors whose window fits the screen's free area, Ctrl+0 goes back to
 // the window's own size. F11 fills the whole screen with the content as
-// large as fits, centred on black; F11 again, or Escape when no game is
-// running, goes back to the window. The choice is saved at once and shown
+// large as fits, centred on black; F11 again, or Escape on the level grid
+// (a game's Escape leaves the game, the editor's puts things away), goes
+// back to the window. The choice is saved at once and shown
 // again at the next start.
 class TWindowZoom : public QObject {
     Q_OBJECT
