@@ -1,7 +1,6 @@
 #include "DesignCanvas.h"
 
 #include "ContentScale.h"
-
 #include "DesignDocument.h"
 #include "EditorTool.h"
 #include "PlayArea.h"
