@@ -589,7 +589,8 @@ void TZumbrelForm::ShowPlayTimer()
         return;
     PlayTimer->setText(TPlayStats::TimeText(FCrownFrame > 0 ? FCrownFrame : FPlayFrame));
     PlayTimer->adjustSize();
-    const QPoint topRight = TContentScale::Placed(this, QPoint(LevelLeft + LevelWidth - PlayTimerRightMargin, LevelTop + PlayTimerTop));
+    const QPoint topRight =
+        TContentScale::Placed(this, QPoint(LevelLeft + LevelWidth - PlayTimerRightMargin, LevelTop + PlayTimerTop));
     PlayTimer->move(topRight.x() - PlayTimer->width(), topRight.y());
     PlayTimer->raise();
 }

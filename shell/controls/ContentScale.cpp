@@ -35,7 +35,10 @@ struct TRescale {
     }
 
     // No limit and the largest size there is stay what they are.
-    int Limit(int limit) const { return limit == 0 || limit >= QWIDGETSIZE_MAX ? limit : std::min(Length(limit), QWIDGETSIZE_MAX); }
+    int Limit(int limit) const
+    {
+        return limit == 0 || limit >= QWIDGETSIZE_MAX ? limit : std::min(Length(limit), QWIDGETSIZE_MAX);
+    }
     QSize Limit(QSize limit) const { return {Limit(limit.width()), Limit(limit.height())}; }
 };
 
