@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 
@@ -44,9 +45,6 @@ constexpr int TileLeft = 77;
 constexpr int TileTop = 130;
 
 constexpr int CreditTimeMs = 1700;
-// The game's frame rate is kept by the frame pacer; the loop timer only has
-// to tick well within one frame period (15.625 ms).
-constexpr int LoopTickMs = 4;
 constexpr int FrameWatchMs = 500;
 constexpr int JoltUndoMs = 1;
 constexpr int RestartDelayMs = 300;
@@ -251,8 +249,10 @@ void TZumbrelForm::CreateTimers()
 {
     CreditTimer = CreateTimer(CreditTimeMs, &TZumbrelForm::CreditTimerTimer);
     Timer2 = CreateTimer(JoltUndoMs, &TZumbrelForm::Timer2Timer);
-    Loop = CreateTimer(LoopTickMs, &TZumbrelForm::LoopTimer);
+    // Set for each frame's due time in turn, so the process wakes once a frame.
+    Loop = CreateTimer(0, &TZumbrelForm::LoopTimer);
     Loop->setTimerType(Qt::PreciseTimer);
+    Loop->setSingleShot(true);
     Timer1 = CreateTimer(FrameWatchMs, &TZumbrelForm::Timer1Timer);
     RestartLevel = CreateTimer(RestartDelayMs, &TZumbrelForm::RestartLevelTimer);
     Win = CreateTimer(WinStepMs, &TZumbrelForm::WinTimer);
@@ -595,18 +595,29 @@ void TZumbrelForm::ShowGame()
     setFocus();
 }
 
-// Most ticks fall between two frames and have nothing to do.
+// The timer fires at the next frame's due time or a little after; after a
+// stall it runs the frames still due.
 void TZumbrelForm::LoopTimer()
 {
     if (FPaused)
         return;
     const int due = FPacer.FramesDue(Clock());
-    if (due == 0)
-        return;
     // The game may stop its frames in the middle of a catch-up.
     for (int frame = 0; frame < due && Game.LoopEnabled; ++frame)
         RunFrame();
-    ReflectGame();
+    if (Game.LoopEnabled && !FPaused)
+        ScheduleNextFrame();
+    if (due > 0)
+        ReflectGame();
+}
+
+// The timer counts whole milliseconds: rounding up never wakes it before
+// the frame is due.
+void TZumbrelForm::ScheduleNextFrame()
+{
+    constexpr std::int64_t NsPerMs = 1'000'000;
+    const std::int64_t wait = std::max<std::int64_t>(0, FPacer.NextDueNs() - Clock());
+    Loop->start(int((wait + NsPerMs - 1) / NsPerMs));
 }
 
 void TZumbrelForm::RunFrame()
@@ -712,8 +723,10 @@ void TZumbrelForm::ShowFrameTimes()
 void TZumbrelForm::SyncTimers()
 {
     const bool running = !FPaused;
-    if (running && Game.LoopEnabled && !Loop->isActive())
+    if (running && Game.LoopEnabled && !Loop->isActive()) {
         FPacer.Start(Clock());
+        ScheduleNextFrame();
+    }
     KeepRunning(Loop, running && Game.LoopEnabled);
     KeepRunning(Timer1, running && Game.Timer1Enabled);
     KeepRunning(Timer2, Game.Timer2Enabled);

@@ -203,6 +203,7 @@ private:
 
     void ShowGame();
     void RunFrame();
+    void ScheduleNextFrame();
     void PresentOutput();
     void EndKeySource();
     void ReflectGame();

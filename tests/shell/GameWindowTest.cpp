@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -165,6 +166,40 @@ TEST_F(GameWindow, SlowFramesTiltBothLayersUntilTheNextTick)
     EXPECT_EQ(Control<TLayerView>("Stage")->Rotation(), 0);
     EXPECT_EQ(Control<TLayerView>("Animation")->Rotation(), 0);
     EXPECT_FALSE(form.Timer2->isActive());
+}
+
+// The frame timer is one shot, set for the next frame's slot. However late
+// each shot fires (under a frame), every wake-up runs exactly one frame and a
+// minute has exactly 64 frames a second; a stall catches up a few frames only.
+TEST_F(GameWindow, FrameTimerWakesOnceAFrameOnTheGrid)
+{
+    TZumbrelForm& form = OpenWithFloorLevel();
+    std::int64_t frames = 0;
+    const std::int64_t start = Now;
+    form.StartGame(FloorLevel(), [&frames](TKeyboard&, std::int64_t frame) { frames = frame; });
+    ASSERT_TRUE(form.Loop->isActive());
+    EXPECT_TRUE(form.Loop->isSingleShot());
+    EXPECT_EQ(form.Loop->interval(), 16) << "15.625 ms, rounded up to the timer's milliseconds";
+
+    constexpr std::array<std::int64_t, 5> Lateness{0, 200'000, 900'000, 3'000'000, 14'000'000};
+    std::int64_t wakeUps = 0;
+    while (Now - start < 60 * TFramePacer::NanosecondsPerSecond) {
+        const std::int64_t before = frames;
+        Now += form.Loop->interval() * 1'000'000 + Lateness[std::size_t(wakeUps++) % Lateness.size()];
+        form.LoopTimer();
+        ASSERT_EQ(frames, before + 1) << "wake-up " << wakeUps;
+        ASSERT_TRUE(form.Loop->isActive());
+        const std::int64_t untilNextSlot = FrameNs - (Now - start) % FrameNs;
+        ASSERT_GE(form.Loop->interval() * 1'000'000, untilNextSlot) << "never before the slot";
+        ASSERT_LT(form.Loop->interval() * 1'000'000, untilNextSlot + 1'000'000) << "within a millisecond of it";
+    }
+    EXPECT_EQ(frames - 1, (Now - start) * 64 / TFramePacer::NanosecondsPerSecond);
+
+    const std::int64_t beforeStall = frames;
+    Now += TFramePacer::NanosecondsPerSecond;
+    form.LoopTimer();
+    EXPECT_EQ(frames - beforeStall, TFramePacer::MaxCatchUpFrames);
+    EXPECT_TRUE(form.Loop->isActive());
 }
 
 TEST_F(GameWindow, F3ShowsFrameTimesOverAGameOnly)
