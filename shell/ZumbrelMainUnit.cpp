@@ -13,9 +13,9 @@
 #include "PlayCard.h"
 #include "ProgramCaption.h"
 #include "ProgressText.h"
-#include "ScriptedPlay.h"
 #include "Rectangle.h"
 #include "ScriptedPlay.h"
+#include "StageChanges.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -142,6 +142,7 @@ void TZumbrelForm::CreatePlayLayers()
     const QRect levelRect(LevelLeft, LevelTop, LevelWidth, LevelHeight);
     Stage = new TLayerView(levelRect, [this] { return Game.Stage.Image(); }, this);
     Stage->setObjectName(QStringLiteral("Stage"));
+    Stage->SetBackdrop(Qt::white);
     Ghost = new TLayerView(levelRect, [this] { return FGhost.Picture(); }, this);
     Ghost->setObjectName(QStringLiteral("Ghost"));
     Ghost->hide();
@@ -400,11 +401,14 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
     StartGhost();
     FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
     FAnimationPicture.fill(Transparent);
+    FAnimationPainter = {};
     Game.StartGame(picture);
     PresentOutput();
     Stage->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     Animation->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     Ghost->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
+    for (TLayerView* layer : {Stage, Ghost, Animation})
+        layer->WholePictureChanged();
     // A first frame that already left the game has shown the next screen.
     if (!Game.FrameLeft) {
         ShowGame();
@@ -628,7 +632,7 @@ void TZumbrelForm::RunFrame()
     RecordKeys();
     const std::int64_t start = Clock();
     Game.LoopTimer();
-    FGhost.StepFrame();
+    Ghost->PictureChanged(FGhost.StepFrame());
     PresentOutput();
     const std::int64_t end = Clock();
     FFrameStats.Record(end, end - start);
@@ -636,10 +640,11 @@ void TZumbrelForm::RunFrame()
 
 // Every operation of the game leaves its drawing and its events in its
 // output: the drawing goes onto the Animation picture, the events to the
-// listeners.
+// listeners. The layers show again only the pixels that changed.
 void TZumbrelForm::PresentOutput()
 {
-    PaintFrame(Game.Output, FAnimationPicture);
+    Animation->PictureChanged(FAnimationPainter.Paint(Game.Output, FAnimationPicture));
+    Stage->PictureChanged(StageChanges(Game));
     for (const TGameEvent& event : Game.Output.Events()) {
         RecordEvent(event);
         for (TGameEventListener* listener : FListeners)
@@ -700,12 +705,8 @@ void TZumbrelForm::WinTimer()
 void TZumbrelForm::ReflectGame()
 {
     SyncTimers();
-    Stage->SetRotation(Game.RotationAngle);
-    Animation->SetRotation(Game.RotationAngle);
-    Stage->update();
-    Animation->update();
-    Ghost->SetRotation(Game.RotationAngle);
-    Ghost->update();
+    for (TLayerView* layer : {Stage, Ghost, Animation})
+        layer->SetRotation(Game.RotationAngle);
     ShowFrameTimes();
     ShowPlayTimer();
 }
