@@ -14,6 +14,7 @@
 #include "BuiltInLevels.h"
 #include "Game.h"
 #include "ScriptedPlay.h"
+#include "SocketRepaints.h"
 #include "PictureCodec.h"
 #include "ProgressFile.h"
 #include "ZumbrelMainUnit.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv)
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
 
+    PreferSocketRepaints();
     QApplication app(argc, argv);
     const QImage picture = LevelPicture(levelNumber);
     if (picture.isNull() || seconds <= 0) {
