@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -200,6 +201,45 @@ TEST_F(GameWindow, FrameTimerWakesOnceAFrameOnTheGrid)
     form.LoopTimer();
     EXPECT_EQ(frames - beforeStall, TFramePacer::MaxCatchUpFrames);
     EXPECT_TRUE(form.Loop->isActive());
+}
+
+// The play area shows again only what moved: nothing while the Zumbrel
+// stands on the floor, however many frames and frame watches pass, and the
+// Zumbrel's old and new places while it walks. Its opaque bottom layer is
+// painted for every pixel of the play area shown again, the window's own
+// background never.
+TEST_F(GameWindow, PlayAreaRepaintsOnlyWhatMoved)
+{
+    struct TPaintedArea : QObject {
+        std::int64_t Pixels = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                    Pixels += std::int64_t(rect.width()) * rect.height();
+            return QObject::eventFilter(watched, event);
+        }
+    } stage, window;
+    TZumbrelForm& form = OpenWithFloorLevel();
+    Click(Tile(7));
+    RunFrames(64);
+    QApplication::processEvents();
+    Control("Stage")->installEventFilter(&stage);
+    form.installEventFilter(&window);
+
+    RunFrames(64);
+    form.Timer1Timer();
+    QApplication::processEvents();
+    EXPECT_EQ(stage.Pixels, 0) << "standing still";
+
+    Press(Qt::Key_Right);
+    RunFrames(1);
+    QApplication::processEvents();
+    Release(Qt::Key_Right);
+    const QRect player(int(form.Game.Player.X), int(form.Game.Player.Y), 30, 53);
+    EXPECT_GT(stage.Pixels, player.width() * player.height()) << "the old and the new place";
+    EXPECT_LT(stage.Pixels, 3 * player.width() * player.height()) << "and nothing else";
+    EXPECT_EQ(window.Pixels, 0);
 }
 
 TEST_F(GameWindow, F3ShowsFrameTimesOverAGameOnly)
