@@ -2,6 +2,7 @@
 
 #include "Contact.h"
 #include "Game.h"
+#include "SharedAngle.h"
 
 #include <cmath>
 
@@ -9,6 +10,8 @@ namespace {
 constexpr long double AngleStep = 0.07L;
 constexpr long double StepLength = 4.5L;
 constexpr long double ContactFactor = 0.85L;
+// One per thread: the solver's threads play games of their own.
+thread_local TSharedAngle Turn;
 }  // namespace
 
 TCD TCD::Create(long double X, long double Y)
@@ -25,8 +28,8 @@ TCD TCD::Create(long double X, long double Y)
 void TCD::Draw(TGame& game)
 {
     Angle = Angle + AngleStep;
-    X = X + sinl(Angle) * StepLength;
-    Y = Y + cosl(Angle) * StepLength;
+    X = X + Turn.Sin(Angle) * StepLength;
+    Y = Y + Turn.Cos(Angle) * StepLength;
     TZumbrel& player = game.Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;

@@ -3,6 +3,7 @@
 #include "Contact.h"
 #include "Game.h"
 #include "PlayArea.h"
+#include "SharedAngle.h"
 
 #include <cmath>
 
@@ -11,6 +12,8 @@ constexpr long double Speed = 3;
 constexpr long double AngleStep = 0.11L;
 constexpr long double WaveAmplitude = 4.5L;
 constexpr long double ContactFactor = 0.7L;
+// One per thread: the solver's threads play games of their own.
+thread_local TSharedAngle Turn;
 }  // namespace
 
 TScissors TScissors::Create(long double X, long double Y)
@@ -32,7 +35,7 @@ void TScissors::Draw(TGame& game)
     }
     X = X - Speed;
     Angle = Angle + AngleStep;
-    Y = Y + cosl(Angle) * WaveAmplitude;
+    Y = Y + Turn.Cos(Angle) * WaveAmplitude;
     ScissorsDestinationRect.Left = float(X);
     ScissorsDestinationRect.Top = float(Y);
     ScissorsDestinationRect.SetWidth(Width);

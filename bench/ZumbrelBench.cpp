@@ -53,24 +53,33 @@ void Restart(TGame& game, const QImage& picture)
         game.StartGame(picture);
 }
 
+// How a frame's draws reach the Animation picture, if at all: the window
+// paints only what changed; the whole repaint is the reference it matches.
+enum class TPainting { None, Whole, Changed };
+
 // A frame with painting is what the window does: the step, then its draws
 // painted onto the Animation picture.
-void RunFrames(benchmark::State& state, bool painting, const TBenchLevel& level)
+void RunFrames(benchmark::State& state, TPainting painting, const TBenchLevel& level)
 {
     if (!Measurable(state, level))
         return;
     QImage animation(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
     animation.fill(Transparent);
+    TFramePainter painter;
     TGame game;
     game.StartGame(level.Picture);
     std::int64_t frame = 0;
     std::uint64_t allocations = 0;
+    double changedPixels = 0;
     for (auto _ : state) {
         ApplyKeys(game.Keyboard, BusyKeys(++frame));
         const std::uint64_t before = AllocationCount();
         game.LoopTimer();
-        if (painting)
+        if (painting == TPainting::Whole)
             PaintFrame(game.Output, animation);
+        else if (painting == TPainting::Changed)
+            for (const QRect& rect : painter.Paint(game.Output, animation))
+                changedPixels += double(rect.width()) * rect.height();
         allocations += AllocationCount() - before;
         if (NeedsRestart(game, frame)) {
             state.PauseTiming();
@@ -79,17 +88,20 @@ void RunFrames(benchmark::State& state, bool painting, const TBenchLevel& level)
         }
     }
     state.counters["allocations_per_frame"] = double(allocations) / double(frame);
+    if (painting == TPainting::Changed)
+        state.counters["changed_pixels_per_frame"] = changedPixels / double(frame);
 }
 
-void BM_SimStep(benchmark::State& state) { RunFrames(state, false, MostActorsLevel()); }
-void BM_DrawFrame(benchmark::State& state) { RunFrames(state, true, MostActorsLevel()); }
+void BM_SimStep(benchmark::State& state) { RunFrames(state, TPainting::None, MostActorsLevel()); }
+void BM_DrawFrame(benchmark::State& state) { RunFrames(state, TPainting::Whole, MostActorsLevel()); }
+void BM_DrawChangedFrame(benchmark::State& state) { RunFrames(state, TPainting::Changed, MostActorsLevel()); }
 
 // One frame of logic on a chosen level, to see how the cost grows with the
 // number of actors.
 void BM_SimStepOnLevel(benchmark::State& state)
 {
     const int number = int(state.range(0));
-    RunFrames(state, false, BuiltInLevel(number));
+    RunFrames(state, TPainting::None, BuiltInLevel(number));
     const TLevelContent content = ContentOf(number);
     state.counters["actors"] = double(content.Actors);
     state.counters["switch_points"] = double(content.SwitchPoints);
@@ -145,6 +157,7 @@ void BM_Solve(benchmark::State& state)
 BENCHMARK(BM_SimStep);
 BENCHMARK(BM_SimStepOnLevel)->Arg(1)->Arg(18)->Arg(33)->Arg(40)->Arg(52)->Arg(58)->Arg(60);
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawChangedFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintPoints)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Solve)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -13,4 +13,6 @@ struct TFloatRect {
     void SetHeight(long double h) { Bottom = Top + static_cast<float>(h); }
     float Width() const { return Right - Left; }
     float Height() const { return Bottom - Top; }
+
+    bool operator==(const TFloatRect&) const = default;
 };

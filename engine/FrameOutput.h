@@ -15,6 +15,8 @@ struct TSpriteDraw {
     TFloatRect Source;
     TFloatRect Destination;
     TSampling Sampling = TSampling::Smooth;
+
+    bool operator==(const TSpriteDraw&) const = default;
 };
 
 // A filled disc with its outline in one colour, in the square at (Left, Top).
@@ -23,6 +25,8 @@ struct TDiscDraw {
     double Top = 0;
     double Size = 0;
     TColour Colour = 0;
+
+    bool operator==(const TDiscDraw&) const = default;
 };
 
 using TDraw = std::variant<TSpriteDraw, TDiscDraw>;

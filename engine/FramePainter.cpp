@@ -4,37 +4,103 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
 
-void PaintSprite(const TSpriteDraw& draw, QImage& picture)
+// An antialiased outline of one pixel reaches half a pixel beyond the
+// disc's square and its smoothing one more.
+constexpr int DiscMargin = 2;
+
+const QImage& PictureOf(const TSpriteDraw& draw)
 {
-    Q_ASSERT(draw.Source.Width() == draw.Destination.Width() && draw.Source.Height() == draw.Destination.Height());
-    BlendPicture(picture, TSprites::Get().Picture(draw.Sprite), draw.Destination.Left, draw.Destination.Top,
-                 draw.Sampling);
+    return TSprites::Get().Picture(draw.Sprite);
 }
 
-void PaintDisc(const TDiscDraw& disc, QImage& picture)
+void PaintSprite(const TSpriteDraw& draw, QImage& picture, const QRect& clip)
+{
+    Q_ASSERT(draw.Source.Width() == draw.Destination.Width() && draw.Source.Height() == draw.Destination.Height());
+    BlendPicture(picture, PictureOf(draw), draw.Destination.Left, draw.Destination.Top, draw.Sampling, clip);
+}
+
+void PaintDisc(const TDiscDraw& disc, QImage& picture, const QRect& clip)
 {
     QPainter painter(&picture);
+    painter.setClipRect(clip);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor::fromRgba(disc.Colour));
     painter.setBrush(QColor::fromRgba(disc.Colour));
     painter.drawEllipse(QRectF(disc.Left, disc.Top, disc.Size, disc.Size));
 }
 
+void Paint(const TDraw& draw, QImage& picture, const QRect& clip)
+{
+    if (const auto* sprite = std::get_if<TSpriteDraw>(&draw))
+        PaintSprite(*sprite, picture, clip);
+    else
+        PaintDisc(std::get<TDiscDraw>(draw), picture, clip);
+}
+
+void Clear(QImage& picture, const QRect& rect)
+{
+    const std::size_t bytes = std::size_t(rect.width()) * sizeof(TColour);
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memset(picture.scanLine(y) + std::size_t(rect.left()) * sizeof(TColour), 0, bytes);
+}
+
 }  // namespace
+
+QRect DrawnRect(const TDraw& draw)
+{
+    if (const auto* sprite = std::get_if<TSpriteDraw>(&draw))
+        return BlendedRect(PictureOf(*sprite), sprite->Destination.Left, sprite->Destination.Top);
+    const TDiscDraw& disc = std::get<TDiscDraw>(draw);
+    return QRectF(disc.Left, disc.Top, disc.Size, disc.Size)
+        .toAlignedRect()
+        .adjusted(-DiscMargin, -DiscMargin, DiscMargin, DiscMargin);
+}
 
 void PaintFrame(const TFrameOutput& output, QImage& picture)
 {
     // A whole-picture clear goes straight to the memory.
     if (output.ClearsPicture())
         std::memset(picture.bits(), 0, std::size_t(picture.sizeInBytes()));
-    for (const TDraw& draw : output.Draws()) {
-        if (const auto* sprite = std::get_if<TSpriteDraw>(&draw))
-            PaintSprite(*sprite, picture);
-        else
-            PaintDisc(std::get<TDiscDraw>(draw), picture);
+    for (const TDraw& draw : output.Draws())
+        Paint(draw, picture, picture.rect());
+}
+
+QRegion TFramePainter::Paint(const TFrameOutput& output, QImage& picture)
+{
+    FNext.clear();
+    if (!output.ClearsPicture())
+        FNext = FShown;
+    FNext.insert(FNext.end(), output.Draws().begin(), output.Draws().end());
+    const QRegion changed = Changed(FNext) & picture.rect();
+    for (const QRect& rect : changed)
+        Clear(picture, rect);
+    for (const TDraw& draw : FNext) {
+        const QRect drawn = DrawnRect(draw);
+        for (const QRect& rect : changed)
+            if (const QRect clip = rect & drawn; !clip.isEmpty())
+                ::Paint(draw, picture, clip);
     }
+    std::swap(FShown, FNext);
+    return changed;
+}
+
+// The places of both lists whose draws differ, each draw's pixels counted.
+QRegion TFramePainter::Changed(const std::vector<TDraw>& shown) const
+{
+    QRegion changed;
+    for (std::size_t i = 0; i < std::max(FShown.size(), shown.size()); ++i) {
+        const bool before = i < FShown.size(), after = i < shown.size();
+        if (before && after && FShown[i] == shown[i])
+            continue;
+        if (before)
+            changed += DrawnRect(FShown[i]);
+        if (after)
+            changed += DrawnRect(shown[i]);
+    }
+    return changed;
 }

@@ -63,12 +63,19 @@ TColour Mix(TColour p00, TColour p10, TColour p01, TColour p11, int wx, int wy)
 
 }  // namespace
 
-void BlendPicture(QImage& target, const QImage& source, double left, double top, TSampling sampling)
+QRect BlendedRect(const QImage& source, double left, double top)
 {
-    const int x0 = std::max(0, int(std::floor(left)));
-    const int y0 = std::max(0, int(std::floor(top)));
-    const int x1 = std::min(target.width() - 1, int(std::ceil(left + source.width())) - 1);
-    const int y1 = std::min(target.height() - 1, int(std::ceil(top + source.height())) - 1);
+    return QRect(QPoint(int(std::floor(left)), int(std::floor(top))),
+                 QPoint(int(std::ceil(left + source.width())) - 1, int(std::ceil(top + source.height())) - 1));
+}
+
+void BlendPicture(QImage& target, const QImage& source, double left, double top, TSampling sampling,
+                  const QRect& clip)
+{
+    const QRect written = BlendedRect(source, left, top) & clip & target.rect();
+    if (written.isEmpty())
+        return;
+    const int x0 = written.left(), y0 = written.top(), x1 = written.right(), y1 = written.bottom();
     if (sampling == TSampling::NearestNeighbour) {
         const int dx = PlaceNearest(left), dy = PlaceNearest(top);
         for (int y = y0; y <= y1; ++y) {

@@ -32,4 +32,15 @@ enum class TSampling { Smooth, NearestNeighbour };
 // target pixel the source pixel under its centre. The toolkit's painter
 // snaps a pure translation to whole pixels, which would make the two the
 // same, so the resampling is done here.
-void BlendPicture(QImage& target, const QImage& source, double left, double top, TSampling sampling);
+// Only the target pixels within the clip are written; each gets the value an
+// unclipped blend would give it.
+void BlendPicture(QImage& target, const QImage& source, double left, double top, TSampling sampling,
+                  const QRect& clip);
+inline void BlendPicture(QImage& target, const QImage& source, double left, double top, TSampling sampling)
+{
+    BlendPicture(target, source, left, top, sampling, target.rect());
+}
+
+// The target pixels a blend of the source at (left, top) may change, with
+// either sampling.
+QRect BlendedRect(const QImage& source, double left, double top);

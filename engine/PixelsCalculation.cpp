@@ -193,3 +193,12 @@ void RestoreSwitchBlocks(TGame& g)
     for (const TSwitchRow& row : SwitchRows)
         SwitchOn(g, row, g.Player.X, g.Player.Y);
 }
+
+const TPointList& SwitchBlocksOf(const TGame& game, TColour paint)
+{
+    static const TPointList none;
+    for (const TSwitchRow& row : SwitchRows)
+        if (row.Paint == paint)
+            return game.*row.Points;
+    return none;
+}

@@ -53,3 +53,7 @@ void PaintPoints(TBitmap& stage, const TPointList& Points, TColour Color);
 
 // Brings back every switched-off colour.
 void RestoreSwitchBlocks(TGame& game);
+
+// The switch blocks of the Stage colour a switch removes and restores; none
+// for any other colour.
+const TPointList& SwitchBlocksOf(const TGame& game, TColour paint);

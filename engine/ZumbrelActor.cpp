@@ -6,6 +6,9 @@
 #include "PlayArea.h"
 #include "Sprites.h"
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 // Walking speed the decay of a zone's boost returns to.
@@ -16,6 +19,31 @@ constexpr int NormalReach = 2;
 constexpr int BoostedReach = 7;
 // A character this far below the Stage's bottom edge has fallen out.
 constexpr long double FallOutDepth = 150;
+
+struct TBandContent {
+    bool HasSolid = false;
+    bool HasCode = false;  // a partly transparent pixel that may be a code
+};
+
+// What probes of these rows along these columns would meet, read a row at a
+// time; outside the Stage there is nothing.
+TBandContent BandContent(const TBitmap& stage, std::int32_t left, int columns, std::span<const std::int32_t> rows)
+{
+    TBandContent band;
+    const int first = std::max(left, 0);
+    const int end = std::min(left + columns, stage.Width());
+    for (const std::int32_t row : rows) {
+        if (unsigned(row) >= unsigned(stage.Height()))
+            continue;
+        const TColour* pixels = stage.Data() + std::size_t(row) * std::size_t(stage.Width());
+        for (int x = first; x < end; ++x) {
+            const unsigned alpha = AlphaOf(pixels[x]);
+            band.HasSolid |= alpha == 0xFF;
+            band.HasCode |= alpha != 0 && alpha != 0xFF && MayBeCode(alpha);
+        }
+    }
+    return band;
+}
 
 }  // namespace
 
@@ -146,6 +174,14 @@ void TZumbrel::BounceOffCeiling(TGame& game)
         rows[j + Band] = nearest(Y - j);
     const std::int32_t left = nearest(X);
     const int columns = nearest(Width);
+    // Without a code in the band no probe has a side effect, and the probes'
+    // order cannot matter: a solid pixel turns a rise into a fall once.
+    const TBandContent band = BandContent(game.Stage, left, columns, rows);
+    if (!band.HasCode) {
+        if (band.HasSolid && YSpeed < 0)
+            YSpeed = -YSpeed;
+        return;
+    }
     for (int c = 0; c < columns; ++c)
         for (const std::int32_t row : rows)
             if (IsSolid(game, left + c, row) && YSpeed < 0)

@@ -22,6 +22,10 @@ void TGhostRun::Start(const QImage& picture, const TKeyScript& run)
     FFrame = 1;
     FActive = true;
     FEnded = false;
+    FPainter = {};
+    FSolid = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    FSolid.fill(Qt::transparent);
+    FPicture = FSolid.copy();
     ApplyKeysOfFrame();
     FGame.StartGame(picture);
     Paint();
@@ -33,17 +37,17 @@ void TGhostRun::Stop()
     FPicture = QImage();
 }
 
-void TGhostRun::StepFrame()
+QRegion TGhostRun::StepFrame()
 {
     if (!FActive || FEnded)
-        return;
+        return {};
     if (FGame.FrameHit)
         FGame.RestartLevelTimer();
     ++FFrame;
     ApplyKeysOfFrame();
     FGame.LoopTimer();
-    Paint();
     FEnded = FGame.FrameWon || FGame.FrameLeft;
+    return Paint();
 }
 
 void TGhostRun::ApplyKeysOfFrame()
@@ -52,19 +56,22 @@ void TGhostRun::ApplyKeysOfFrame()
 }
 
 // Only the Zumbrel's own drawing of the frame, faded as a whole.
-void TGhostRun::Paint()
+QRegion TGhostRun::Paint()
 {
     TFrameOutput zumbrel;
     zumbrel.ClearPicture();
     for (const TDraw& draw : FGame.Output.Draws())
         if (const auto* sprite = std::get_if<TSpriteDraw>(&draw); sprite && sprite->Sprite.starts_with(ZumbrelSprites))
             zumbrel.DrawSprite(sprite->Sprite, sprite->Source, sprite->Destination, sprite->Sampling);
-    QImage solid(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
-    solid.fill(Qt::transparent);
-    PaintFrame(zumbrel, solid);
-    FPicture = QImage(solid.size(), QImage::Format_ARGB32_Premultiplied);
-    FPicture.fill(Qt::transparent);
+    const QRegion changed = FPainter.Paint(zumbrel, FSolid);
+    if (changed.isEmpty())
+        return changed;
     QPainter painter(&FPicture);
+    painter.setClipRegion(changed);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(FPicture.rect(), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(Opacity);
-    painter.drawImage(0, 0, solid);
+    painter.drawImage(0, 0, FSolid);
+    return changed;
 }

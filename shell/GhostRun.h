@@ -1,9 +1,11 @@
 #pragma once
 
+#include "FramePainter.h"
 #include "Game.h"
 #include "KeyScript.h"
 
 #include <QImage>
+#include <QRegion>
 
 #include <cstdint>
 
@@ -20,8 +22,9 @@ public:
     void Stop();
     bool Active() const { return FActive; }
 
-    // The next frame of the run.
-    void StepFrame();
+    // The next frame of the run; returns the pixels of the picture that
+    // changed.
+    QRegion StepFrame();
 
     // The ghost over a clear play area; empty when no ghost runs.
     const QImage& Picture() const { return FPicture; }
@@ -29,12 +32,14 @@ public:
 
 private:
     void ApplyKeysOfFrame();
-    void Paint();
+    QRegion Paint();
 
     TGame FGame;
     TKeyScript FRun;
     std::int64_t FFrame = 0;
     bool FActive = false;
     bool FEnded = false;
+    TFramePainter FPainter;  // of FSolid
+    QImage FSolid;           // the ghost before it is faded
     QImage FPicture;
 };

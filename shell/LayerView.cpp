@@ -2,15 +2,75 @@
 
 #include "ContentScale.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <utility>
+
+namespace {
+
+// The picture's pixels a rectangle of the magnified layer shows.
+QRect PictureRect(const QRect& shown, int scale)
+{
+    const int left = shown.left() / scale, top = shown.top() / scale;
+    const int right = shown.right() / scale, bottom = shown.bottom() / scale;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The rectangle of the magnified layer that shows a rectangle of pixels.
+QRect ShownRect(const QRect& pixels, int scale)
+{
+    return QRect(pixels.topLeft() * scale, pixels.size() * scale);
+}
+
+}  // namespace
 
 TLayerView::TLayerView(const QRect& geometry, TSource source, QWidget* parent)
     : QWidget(parent), FSource(std::move(source))
 {
     setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TLayerView::SetBackdrop(const QColor& colour)
+{
+    FBackdrop = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    WholePictureChanged();
+}
+
+void TLayerView::PictureChanged(const QRegion& region)
+{
+    if (region.isEmpty())
+        return;
+    if (FBackdrop)
+        LayOverBackdrop(region);
+    // A turned picture's pixels are elsewhere on the layer.
+    if (FDegrees != 0)
+        update();
+    else if (const int scale = TContentScale::Of(this); scale == 1)
+        update(region);
+    else
+        for (const QRect& pixels : region)
+            update(ShownRect(pixels, scale));
+}
+
+void TLayerView::WholePictureChanged()
+{
+    PictureChanged(TContentScale::UnscaledRect(this));
+}
+
+void TLayerView::LayOverBackdrop(const QRegion& region)
+{
+    const QImage picture = FSource();
+    const QSize size = TContentScale::UnscaledRect(this).size();
+    if (FOverBackdrop.size() != size)
+        FOverBackdrop = QImage(size, QImage::Format_RGB32);
+    QPainter painter(&FOverBackdrop);
+    painter.setClipRegion(region);
+    painter.fillRect(FOverBackdrop.rect(), *FBackdrop);
+    if (!picture.isNull())
+        painter.drawImage(0, 0, picture);
 }
 
 void TLayerView::SetRotation(qreal degrees)
@@ -21,20 +81,33 @@ void TLayerView::SetRotation(qreal degrees)
     update();
 }
 
-void TLayerView::paintEvent(QPaintEvent*)
+void TLayerView::paintEvent(QPaintEvent* event)
 {
-    const QImage picture = FSource();
+    const QRect unscaled = TContentScale::UnscaledRect(this);
+    if (FBackdrop && FOverBackdrop.size() != unscaled.size())
+        LayOverBackdrop(unscaled);
+    const QImage picture = FBackdrop ? FOverBackdrop : FSource();
     if (picture.isNull())
         return;
     QPainter painter(this);
     const int scale = TContentScale::Of(this);
     painter.scale(scale, scale);
     if (FDegrees != 0) {
-        const QPointF centre = QRectF(TContentScale::UnscaledRect(this)).center();
+        if (FBackdrop)
+            painter.fillRect(unscaled, *FBackdrop);
+        const QPointF centre = QRectF(unscaled).center();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(centre);
         painter.rotate(FDegrees);
         painter.translate(-centre);
+        painter.drawImage(0, 0, picture);
+        return;
     }
-    painter.drawImage(0, 0, picture);
+    // An opaque picture replaces what is under it: a plain copy.
+    if (FBackdrop)
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& shown : event->region()) {
+        const QRect pixels = PictureRect(shown, scale);
+        painter.drawImage(pixels.topLeft(), picture, pixels);
+    }
 }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // One layer of the play area: shows a picture owned elsewhere from its
-// top-left corner, 1:1 or magnified as the window's content is, turned by a small angle about its own centre. It reads
-// the picture afresh at every paint, so it never holds a copy that would
-// make the game's next drawing duplicate the pixels. Clicks pass through.
+// top-left corner, 1:1 or magnified as the window's content is, turned by a
+// small angle about its own centre. It is told
+// which of the picture's pixels changed and shows those again, and only
+// those. A see-through layer reads the picture afresh at every paint, so it
+// never holds a copy that would make the game's next drawing duplicate the
+// pixels. Clicks pass through.
 class TLayerView : public QWidget {
     Q_OBJECT
 
@@ -17,6 +23,15 @@ public:
 
     TLayerView(const QRect& geometry, TSource source, QWidget* parent);
 
+    // The layer paints all its pixels, the picture laid over this colour, so
+    // nothing under it is painted. It keeps that opaque picture, redone
+    // where the picture changes.
+    void SetBackdrop(const QColor& colour);
+
+    // These pixels of the picture changed.
+    void PictureChanged(const QRegion& region);
+    void WholePictureChanged();
+
     void SetRotation(qreal degrees);
     qreal Rotation() const { return FDegrees; }
 
@@ -24,6 +39,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void LayOverBackdrop(const QRegion& region);
+
     TSource FSource;
     qreal FDegrees = 0;
+    std::optional<QColor> FBackdrop;
+    QImage FOverBackdrop;  // the picture over the backdrop, when there is one
 };

@@ -16,6 +16,7 @@
 #include "ProgressText.h"
 #include "Rectangle.h"
 #include "ScriptedPlay.h"
+#include "StageChanges.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 
@@ -44,9 +46,6 @@ constexpr int TileLeft = 77;
 constexpr int TileTop = 130;
 
 constexpr int CreditTimeMs = 1700;
-// The game's frame rate is kept by the frame pacer; the loop timer only has
-// to tick well within one frame period (15.625 ms).
-constexpr int LoopTickMs = 4;
 constexpr int FrameWatchMs = 500;
 constexpr int JoltUndoMs = 1;
 constexpr int RestartDelayMs = 300;
@@ -157,6 +156,7 @@ void TZumbrelForm::CreatePlayLayers()
     const QRect levelRect(LevelLeft, LevelTop, LevelWidth, LevelHeight);
     Stage = new TLayerView(levelRect, [this] { return Game.Stage.Image(); }, this);
     Stage->setObjectName(QStringLiteral("Stage"));
+    Stage->SetBackdrop(Qt::white);
     Ghost = new TLayerView(levelRect, [this] { return FGhost.Picture(); }, this);
     Ghost->setObjectName(QStringLiteral("Ghost"));
     Ghost->hide();
@@ -267,8 +267,10 @@ void TZumbrelForm::CreateTimers()
 {
     CreditTimer = CreateTimer(CreditTimeMs, &TZumbrelForm::CreditTimerTimer);
     Timer2 = CreateTimer(JoltUndoMs, &TZumbrelForm::Timer2Timer);
-    Loop = CreateTimer(LoopTickMs, &TZumbrelForm::LoopTimer);
+    // Set for each frame's due time in turn, so the process wakes once a frame.
+    Loop = CreateTimer(0, &TZumbrelForm::LoopTimer);
     Loop->setTimerType(Qt::PreciseTimer);
+    Loop->setSingleShot(true);
     Timer1 = CreateTimer(FrameWatchMs, &TZumbrelForm::Timer1Timer);
     RestartLevel = CreateTimer(RestartDelayMs, &TZumbrelForm::RestartLevelTimer);
     Win = CreateTimer(WinStepMs, &TZumbrelForm::WinTimer);
@@ -416,12 +418,15 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
     StartGhost();
     FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
     FAnimationPicture.fill(Transparent);
+    FAnimationPainter = {};
     Game.StartGame(picture);
     PresentOutput();
     const QRect playArea = TContentScale::Placed(this, QRect(0, 0, PlayAreaWidth, PlayAreaHeight));
     Stage->setGeometry(playArea);
     Animation->setGeometry(playArea);
     Ghost->setGeometry(playArea);
+    for (TLayerView* layer : {Stage, Ghost, Animation})
+        layer->WholePictureChanged();
     // A first frame that already left the game has shown the next screen.
     if (!Game.FrameLeft) {
         ShowGame();
@@ -614,18 +619,29 @@ void TZumbrelForm::ShowGame()
     setFocus();
 }
 
-// Most ticks fall between two frames and have nothing to do.
+// The timer fires at the next frame's due time or a little after; after a
+// stall it runs the frames still due.
 void TZumbrelForm::LoopTimer()
 {
     if (FPaused)
         return;
     const int due = FPacer.FramesDue(Clock());
-    if (due == 0)
-        return;
     // The game may stop its frames in the middle of a catch-up.
     for (int frame = 0; frame < due && Game.LoopEnabled; ++frame)
         RunFrame();
-    ReflectGame();
+    if (Game.LoopEnabled && !FPaused)
+        ScheduleNextFrame();
+    if (due > 0)
+        ReflectGame();
+}
+
+// The timer counts whole milliseconds: rounding up never wakes it before
+// the frame is due.
+void TZumbrelForm::ScheduleNextFrame()
+{
+    constexpr std::int64_t NsPerMs = 1'000'000;
+    const std::int64_t wait = std::max<std::int64_t>(0, FPacer.NextDueNs() - Clock());
+    Loop->start(int((wait + NsPerMs - 1) / NsPerMs));
 }
 
 void TZumbrelForm::RunFrame()
@@ -636,7 +652,7 @@ void TZumbrelForm::RunFrame()
     RecordKeys();
     const std::int64_t start = Clock();
     Game.LoopTimer();
-    FGhost.StepFrame();
+    Ghost->PictureChanged(FGhost.StepFrame());
     PresentOutput();
     const std::int64_t end = Clock();
     FFrameStats.Record(end, end - start);
@@ -644,10 +660,11 @@ void TZumbrelForm::RunFrame()
 
 // Every operation of the game leaves its drawing and its events in its
 // output: the drawing goes onto the Animation picture, the events to the
-// listeners.
+// listeners. The layers show again only the pixels that changed.
 void TZumbrelForm::PresentOutput()
 {
-    PaintFrame(Game.Output, FAnimationPicture);
+    Animation->PictureChanged(FAnimationPainter.Paint(Game.Output, FAnimationPicture));
+    Stage->PictureChanged(StageChanges(Game));
     for (const TGameEvent& event : Game.Output.Events()) {
         RecordEvent(event);
         for (TGameEventListener* listener : FListeners)
@@ -708,12 +725,8 @@ void TZumbrelForm::WinTimer()
 void TZumbrelForm::ReflectGame()
 {
     SyncTimers();
-    Stage->SetRotation(Game.RotationAngle);
-    Animation->SetRotation(Game.RotationAngle);
-    Stage->update();
-    Animation->update();
-    Ghost->SetRotation(Game.RotationAngle);
-    Ghost->update();
+    for (TLayerView* layer : {Stage, Ghost, Animation})
+        layer->SetRotation(Game.RotationAngle);
     ShowFrameTimes();
     ShowPlayTimer();
 }
@@ -731,8 +744,10 @@ void TZumbrelForm::ShowFrameTimes()
 void TZumbrelForm::SyncTimers()
 {
     const bool running = !FPaused;
-    if (running && Game.LoopEnabled && !Loop->isActive())
+    if (running && Game.LoopEnabled && !Loop->isActive()) {
         FPacer.Start(Clock());
+        ScheduleNextFrame();
+    }
     KeepRunning(Loop, running && Game.LoopEnabled);
     KeepRunning(Timer1, running && Game.Timer1Enabled);
     KeepRunning(Timer2, Game.Timer2Enabled);

@@ -3,6 +3,7 @@
 #include "BuiltInLevels.h"
 #include "EditorHost.h"
 #include "FramePacer.h"
+#include "FramePainter.h"
 #include "FrameStats.h"
 #include "Game.h"
 #include "GhostRun.h"
@@ -203,6 +204,7 @@ private:
 
     void ShowGame();
     void RunFrame();
+    void ScheduleNextFrame();
     void PresentOutput();
     void EndKeySource();
     void ReflectGame();
@@ -249,6 +251,7 @@ private:
     std::int64_t FKeyFrame = 0;
     bool FLoneLevel = false;  // the running game goes back to the grid
     QImage FAnimationPicture;  // what the Animation layer shows
+    TFramePainter FAnimationPainter;
     QImage FPicture;           // the picture of the game shown, for a restart
     bool FPaused = false;
     bool FTimerWanted = false;

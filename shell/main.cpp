@@ -7,6 +7,7 @@
 #include "GridCursor.h"
 #include "ProgramCaption.h"
 #include "ProgressFile.h"
+#include "SocketRepaints.h"
 #include "SoundPlayer.h"
 #include "WindowControls.h"
 #include "WindowSounds.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
         return UsageErrorExit;
     }
 
+    PreferSocketRepaints();
     QApplication application(argc, argv);
     // Ties the window to the installed desktop entry, for its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZUMBREL_APP_ID));

@@ -184,6 +184,50 @@ TEST_F(FlatFloor, CeilingTurnsTheRiseOnce)
     EXPECT_GT(P().YSpeed, 0);
 }
 
+// What the rising head meets in a strip across the box: scenery is passed
+// through, a code acts as the head touches it, a solid pixel turns the rise.
+TEST_F(FlatFloor, CeilingStripTurnsTheRiseOnlyWhenSolid)
+{
+    constexpr TColour Scenery = 0x80404040;  // partly transparent, no code
+    struct TCase {
+        const char* Name;
+        TColour Strip;
+        bool SolidAtTheEnd;  // the box's last column of the strip
+        int Turns;
+        bool SwitchesOff;
+    };
+    const TCase cases[] = {
+        {"scenery", Scenery, false, 0, false},
+        {"scenery with a solid pixel", Scenery, true, 1, false},
+        {"a minus switch with a solid pixel", MinusGreenCode, true, 1, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        G = TGame{};
+        G.Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
+        Fill(0, F, PlayAreaWidth - 1, PlayAreaHeight - 1);
+        Place(100, F - 53);
+        Frame();
+        Fill(100, F - 53 - 30, 129, F - 53 - 30, c.Strip);
+        if (c.SolidAtTheEnd)
+            Fill(129, F - 53 - 30, 129, F - 53 - 30);
+        Frame(JumpKey);
+        long double before = P().YSpeed;
+        int turns = 0;
+        bool switchedOff = false;
+        for (int i = 0; i < 5; ++i) {
+            Frame();
+            for (const TGameEvent& event : G.Output.Events())
+                switchedOff = switchedOff || event.Kind == TGameEventKind::SwitchOff;
+            if ((before < 0) != (P().YSpeed < 0))
+                ++turns;
+            before = P().YSpeed;
+        }
+        EXPECT_EQ(turns, c.Turns);
+        EXPECT_EQ(switchedOff, c.SwitchesOff);
+    }
+}
+
 TEST_F(TGameFixture, FallingOutRespawnsOnlyBeyondTheMargin)
 {
     // YSpeed -0.9 makes the gravity step leave Y where it is.

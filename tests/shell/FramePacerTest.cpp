@@ -67,3 +67,29 @@ TEST(FramePacer, StartAnchorsTheGridAnew)
     EXPECT_EQ(pacer.FramesDue(11 * FrameNs), 0);
     EXPECT_EQ(pacer.FramesDue(11 * FrameNs + 3 * Ms), 1);
 }
+
+// The frame timer is set for NextDueNs: it is exactly the grid's next slot,
+// whether frames were handed out on time, late or after a capped catch-up.
+TEST(FramePacer, NextDueIsTheFirstSlotNotHandedOut)
+{
+    struct TCase {
+        const char* Name;
+        std::int64_t AskedAt;  // since the start, 0 for not asked
+        std::int64_t NextDue;  // since the start
+    };
+    const TCase cases[] = {
+        {"before the first frame", 0, FrameNs},
+        {"on the first slot", FrameNs, 2 * FrameNs},
+        {"a little after it", FrameNs + 3 * Ms, 2 * FrameNs},
+        {"two slots late", 3 * FrameNs + 1, 4 * FrameNs},
+        {"after a stall", Second + 1, 65 * FrameNs},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFramePacer pacer;
+        pacer.Start(7 * Second);
+        if (c.AskedAt > 0)
+            pacer.FramesDue(7 * Second + c.AskedAt);
+        EXPECT_EQ(pacer.NextDueNs(), 7 * Second + c.NextDue);
+    }
+}

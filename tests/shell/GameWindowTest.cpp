@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -165,6 +167,79 @@ TEST_F(GameWindow, SlowFramesTiltBothLayersUntilTheNextTick)
     EXPECT_EQ(Control<TLayerView>("Stage")->Rotation(), 0);
     EXPECT_EQ(Control<TLayerView>("Animation")->Rotation(), 0);
     EXPECT_FALSE(form.Timer2->isActive());
+}
+
+// The frame timer is one shot, set for the next frame's slot. However late
+// each shot fires (under a frame), every wake-up runs exactly one frame and a
+// minute has exactly 64 frames a second; a stall catches up a few frames only.
+TEST_F(GameWindow, FrameTimerWakesOnceAFrameOnTheGrid)
+{
+    TZumbrelForm& form = OpenWithFloorLevel();
+    std::int64_t frames = 0;
+    const std::int64_t start = Now;
+    form.StartGame(FloorLevel(), [&frames](TKeyboard&, std::int64_t frame) { frames = frame; });
+    ASSERT_TRUE(form.Loop->isActive());
+    EXPECT_TRUE(form.Loop->isSingleShot());
+    EXPECT_EQ(form.Loop->interval(), 16) << "15.625 ms, rounded up to the timer's milliseconds";
+
+    constexpr std::array<std::int64_t, 5> Lateness{0, 200'000, 900'000, 3'000'000, 14'000'000};
+    std::int64_t wakeUps = 0;
+    while (Now - start < 60 * TFramePacer::NanosecondsPerSecond) {
+        const std::int64_t before = frames;
+        Now += form.Loop->interval() * 1'000'000 + Lateness[std::size_t(wakeUps++) % Lateness.size()];
+        form.LoopTimer();
+        ASSERT_EQ(frames, before + 1) << "wake-up " << wakeUps;
+        ASSERT_TRUE(form.Loop->isActive());
+        const std::int64_t untilNextSlot = FrameNs - (Now - start) % FrameNs;
+        ASSERT_GE(form.Loop->interval() * 1'000'000, untilNextSlot) << "never before the slot";
+        ASSERT_LT(form.Loop->interval() * 1'000'000, untilNextSlot + 1'000'000) << "within a millisecond of it";
+    }
+    EXPECT_EQ(frames - 1, (Now - start) * 64 / TFramePacer::NanosecondsPerSecond);
+
+    const std::int64_t beforeStall = frames;
+    Now += TFramePacer::NanosecondsPerSecond;
+    form.LoopTimer();
+    EXPECT_EQ(frames - beforeStall, TFramePacer::MaxCatchUpFrames);
+    EXPECT_TRUE(form.Loop->isActive());
+}
+
+// The play area shows again only what moved: nothing while the Zumbrel
+// stands on the floor, however many frames and frame watches pass, and the
+// Zumbrel's old and new places while it walks. Its opaque bottom layer is
+// painted for every pixel of the play area shown again, the window's own
+// background never.
+TEST_F(GameWindow, PlayAreaRepaintsOnlyWhatMoved)
+{
+    struct TPaintedArea : QObject {
+        std::int64_t Pixels = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                    Pixels += std::int64_t(rect.width()) * rect.height();
+            return QObject::eventFilter(watched, event);
+        }
+    } stage, window;
+    TZumbrelForm& form = OpenWithFloorLevel();
+    Click(Tile(7));
+    RunFrames(64);
+    QApplication::processEvents();
+    Control("Stage")->installEventFilter(&stage);
+    form.installEventFilter(&window);
+
+    RunFrames(64);
+    form.Timer1Timer();
+    QApplication::processEvents();
+    EXPECT_EQ(stage.Pixels, 0) << "standing still";
+
+    Press(Qt::Key_Right);
+    RunFrames(1);
+    QApplication::processEvents();
+    Release(Qt::Key_Right);
+    const QRect player(int(form.Game.Player.X), int(form.Game.Player.Y), 30, 53);
+    EXPECT_GT(stage.Pixels, player.width() * player.height()) << "the old and the new place";
+    EXPECT_LT(stage.Pixels, 3 * player.width() * player.height()) << "and nothing else";
+    EXPECT_EQ(window.Pixels, 0);
 }
 
 TEST_F(GameWindow, F3ShowsFrameTimesOverAGameOnly)
