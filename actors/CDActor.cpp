@@ -2,6 +2,7 @@
 
 #include "Contact.h"
 #include "Game.h"
+#include "SineCosine.h"
 #include "SpriteDrawing.h"
 #include "Sprites.h"
 
@@ -27,8 +28,9 @@ TCD TCD::Create(long double X, long double Y)
 void TCD::Draw()
 {
     Angle = Angle + AngleStep;
-    X = X + sinl(Angle) * StepLength;
-    Y = Y + cosl(Angle) * StepLength;
+    const TSineCosine turn = SineCosineOf(Angle);
+    X = X + turn.Sine * StepLength;
+    Y = Y + turn.Cosine * StepLength;
     TZumbrel& player = Game().Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;

@@ -3,6 +3,7 @@
 #include "Contact.h"
 #include "Game.h"
 #include "PlayArea.h"
+#include "SineCosine.h"
 #include "SpriteDrawing.h"
 #include "Sprites.h"
 
@@ -32,7 +33,7 @@ void TScissors::Draw()
         X = PlayAreaWidth + Width;
     X = X - Speed;
     Angle = Angle + AngleStep;
-    Y = Y + cosl(Angle) * WaveAmplitude;
+    Y = Y + SineCosineOf(Angle).Cosine * WaveAmplitude;
     BulletDestinationRect.Left = float(X);
     BulletDestinationRect.Top = float(Y);
     BulletDestinationRect.SetWidth(Width);

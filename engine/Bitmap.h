@@ -39,6 +39,10 @@ public:
     }
     void Fill(TColour colour);
 
+    // True when the count pixels from (x, y) rightwards are all empty (alpha
+    // 0); pixels outside the bitmap are empty.
+    bool SpanEmpty(int x, int y, int count) const;
+
     // Copies the source picture's rectangle (0, 0, w, h) to (left, top),
     // pixel for pixel; parts outside either picture are skipped.
     void CopyFrom(const QImage& gamePicture, int left, int top, int w, int h);
@@ -53,6 +57,7 @@ public:
     QImage ToImage() const { return Image().copy(); }
 
     const TColour* Data() const { return FData; }
+    bool SharesPixelsWith(const TBitmap& other) const { return FData == other.FData; }
     TColour* Data()
     {
         if (FPixels.use_count() > 1) {

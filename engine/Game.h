@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <vector>
 
+class TStageVariants;
+
 // What a game asks of the window around it: the screen changes at its end
 // and the marking of a won built-in level.
 class TGameHost {
@@ -106,6 +108,9 @@ public:
 
     TKeyboard Keyboard;
     bool DrawingEnabled = true;  // off for headless stepping and search
+    // Set by a search: its copies of the game share the Stages that
+    // switching gives instead of each painting its own.
+    TStageVariants* StageVariants = nullptr;
     TGameHost* Host = nullptr;
 
 private:

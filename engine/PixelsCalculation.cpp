@@ -2,6 +2,7 @@
 
 #include "ColourCodes.h"
 #include "Game.h"
+#include "StageVariants.h"
 
 #include <cstdlib>
 
@@ -200,9 +201,15 @@ void TouchSpecialPixel(std::int32_t X, std::int32_t Y)
 
 void PaintPoints(const TPointList& Points, TColour Color)
 {
-    TBitmap& stage = Game().Stage;
+    TGame& g = Game();
+    TStageVariants* variants = g.StageVariants;
+    if (variants && variants->Recall(g.Stage, Points, Color))
+        return;
+    const TBitmap before = variants ? g.Stage : TBitmap();
     for (const TPoint& point : Points)
-        stage.SetPixel(point.X, point.Y, Color);
+        g.Stage.SetPixel(point.X, point.Y, Color);
+    if (variants)
+        variants->Remember(before, Points, Color, g.Stage);
 }
 
 void RestoreSwitchBlocks()

@@ -7,6 +7,9 @@
 #include "SpriteDrawing.h"
 #include "Sprites.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Walking speed the decay of a zone's boost returns to.
@@ -144,6 +147,12 @@ void TZumbrel::BounceOffCeiling()
         rows[j + Band] = nearest(Y - j);
     const std::int32_t left = nearest(X);
     const int columns = nearest(Width);
+    // A probe of an empty pixel does nothing, so a band without any other
+    // pixel is passed in one look: most frames, in open air.
+    const TBitmap& stage = Game().Stage;
+    if (std::all_of(std::begin(rows), std::end(rows),
+                    [&](std::int32_t row) { return stage.SpanEmpty(left, row, columns); }))
+        return;
     for (int c = 0; c < columns; ++c)
         for (const std::int32_t row : rows)
             if (IsSolid(left + c, row) && YSpeed < 0)
