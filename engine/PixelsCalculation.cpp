@@ -3,6 +3,7 @@
 #include "ColourCodes.h"
 #include "Game.h"
 #include "StageVariants.h"
+#include "SwitchColours.h"
 
 #include <cstdlib>
 
@@ -94,36 +95,20 @@ void ScanPixel(TGame& g, TScanMemories& memory, std::int32_t x, std::int32_t y)
     }
 }
 
-struct TSwitchRow {
-    std::uint8_t TGame::*Flag;
-    TPointList TGame::*Points;
-    TColour Paint;
-};
-
-// Green, yellow, gray, pink, blue: the order of the effect table and of the
-// restore.
-constexpr TSwitchRow SwitchRows[] = {
-    {&TGame::GreenOn, &TGame::GreenPoints, GreenStage},
-    {&TGame::YellowOn, &TGame::YellowPoints, YellowStage},
-    {&TGame::GrayOn, &TGame::GrayPoints, GrayStage},
-    {&TGame::PinkOn, &TGame::PinkPoints, PinkStage},
-    {&TGame::BlueOn, &TGame::BluePoints, BlueStage},
-};
-
-void SwitchOn(TGame& g, const TSwitchRow& row)
+void SwitchOn(TGame& g, const TSwitchColour& colour)
 {
-    if (g.*row.Flag != 0)
+    if (g.*colour.On != 0)
         return;
-    g.*row.Flag = 1;
-    PaintPoints(g.*row.Points, row.Paint);
+    g.*colour.On = 1;
+    PaintPoints(g.*colour.Points, colour.Stage);
 }
 
-void SwitchOff(TGame& g, const TSwitchRow& row)
+void SwitchOff(TGame& g, const TSwitchColour& colour)
 {
-    if (g.*row.Flag != 1)
+    if (g.*colour.On != 1)
         return;
-    g.*row.Flag = 0;
-    PaintPoints(g.*row.Points, Transparent);
+    g.*colour.On = 0;
+    PaintPoints(g.*colour.Points, Transparent);
 }
 
 // Seat, Air and Pipe act only on probes below a line of the player's box.
@@ -150,8 +135,8 @@ void ScanLevel()
     TGame& g = Game();
     g.FreeArrays();
     g.GreenOn = g.YellowOn = g.GrayOn = g.PinkOn = g.BlueOn = 1;
-    for (const TSwitchRow& row : SwitchRows)
-        (g.*row.Points).clear();
+    for (const TSwitchColour& colour : SwitchColours)
+        (g.*colour.Points).clear();
     TScanMemories memory;
     const int width = g.Stage.Width();
     const int height = g.Stage.Height();
@@ -167,16 +152,16 @@ void TouchSpecialPixel(std::int32_t X, std::int32_t Y)
     TZumbrel& p = g.Player;
     const long double y = Y;
     switch (g.Stage.Pixel(X, Y)) {
-    case PlusGreenCode: SwitchOn(g, SwitchRows[0]); break;
-    case PlusYellowCode: SwitchOn(g, SwitchRows[1]); break;
-    case PlusGrayCode: SwitchOn(g, SwitchRows[2]); break;
-    case PlusPinkCode: SwitchOn(g, SwitchRows[3]); break;
-    case PlusBlueCode: SwitchOn(g, SwitchRows[4]); break;
-    case MinusGreenCode: SwitchOff(g, SwitchRows[0]); break;
-    case MinusYellowCode: SwitchOff(g, SwitchRows[1]); break;
-    case MinusGrayCode: SwitchOff(g, SwitchRows[2]); break;
-    case MinusPinkCode: SwitchOff(g, SwitchRows[3]); break;
-    case MinusBlueCode: SwitchOff(g, SwitchRows[4]); break;
+    case PlusGreenCode: SwitchOn(g, SwitchColours[0]); break;
+    case PlusYellowCode: SwitchOn(g, SwitchColours[1]); break;
+    case PlusGrayCode: SwitchOn(g, SwitchColours[2]); break;
+    case PlusPinkCode: SwitchOn(g, SwitchColours[3]); break;
+    case PlusBlueCode: SwitchOn(g, SwitchColours[4]); break;
+    case MinusGreenCode: SwitchOff(g, SwitchColours[0]); break;
+    case MinusYellowCode: SwitchOff(g, SwitchColours[1]); break;
+    case MinusGrayCode: SwitchOff(g, SwitchColours[2]); break;
+    case MinusPinkCode: SwitchOff(g, SwitchColours[3]); break;
+    case MinusBlueCode: SwitchOff(g, SwitchColours[4]); break;
     case SeatCode:
         if (y > p.Y + p.Height - SeatDepthFromFeet)
             p.YSpeed = SeatThrow;
@@ -215,6 +200,6 @@ void PaintPoints(const TPointList& Points, TColour Color)
 void RestoreSwitchBlocks()
 {
     TGame& g = Game();
-    for (const TSwitchRow& row : SwitchRows)
-        SwitchOn(g, row);
+    for (const TSwitchColour& colour : SwitchColours)
+        SwitchOn(g, colour);
 }
