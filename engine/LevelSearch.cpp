@@ -116,10 +116,11 @@ bool TLevelSearch::Stale(const TKept& kept) const
 }
 
 // A state not seen before, or reached earlier than before, is kept with all
-// its moves waiting, each ranked by where it heads.
+// its moves waiting; one that can no longer beat the best win is not.
 void TLevelSearch::Keep(const TGame& game, std::int64_t frame, std::int32_t parent, std::uint8_t move)
 {
-    if (frame >= FRace.Before())
+    const double toCrown = FGuide.FramesToCrown(game);
+    if (double(frame) + FPlan.Hope * toCrown >= double(FRace.Before()))
         return;
     const std::uint64_t key = SearchKeyOf(game, FPlan.Grid);
     auto [seen, added] = FSeen.try_emplace(key, frame);
@@ -135,13 +136,23 @@ void TLevelSearch::Keep(const TGame& game, std::int64_t frame, std::int32_t pare
     kept.Frame = frame;
     kept.Node = std::int32_t(FNodes.size() - 1);
     kept.Waiting = int(SearchMoves.size());
+    NoteCloseness(game);
+    QueueMoves(game, frame, slot);
+}
 
-    const TZumbrel& p = game.Player;
+void TLevelSearch::NoteCloseness(const TGame& game)
+{
     if (const double here = FGuide.Closeness(game); here < FClosest) {
         FClosest = here;
-        FClosestX = p.X;
-        FClosestY = p.Y;
+        FClosestX = game.Player.X;
+        FClosestY = game.Player.Y;
     }
+}
+
+// Each move of a kept state waits, ranked by where it heads.
+void TLevelSearch::QueueMoves(const TGame& game, std::int64_t frame, std::int32_t slot)
+{
+    const TZumbrel& p = game.Player;
     const std::uint64_t region = SearchRegionOf(game);
     const long double run = std::min(FOptions.MinHold, RankedFrames);
     for (std::uint8_t m = 0; m < SearchMoves.size(); ++m) {

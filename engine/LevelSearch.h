@@ -35,14 +35,16 @@ struct TSearchSeed {
     std::int64_t Frame = 0;
 };
 
-// How a search ranks its waiting moves and tells its states apart. A move
-// is ranked by Guide x frames to the crown from where it heads + Time x
-// frames played + Crowding x moves already taken in its region; the
-// smallest first, among equals the earliest.
+// How a search ranks its waiting moves, tells its states apart and gives
+// up on them. A move is ranked by Guide x frames to the crown from where it
+// heads + Time x frames played + Crowding x moves already taken in its
+// region; the smallest first, among equals the earliest. A state is given
+// up once its frames + Hope x frames to the crown reach the best win.
 struct TSearchPlan {
     double Guide = 1;
     double Time = 0;
     double Crowding = 0;
+    double Hope = 0;
     TKeyGrid Grid;
 };
 
@@ -86,6 +88,8 @@ private:
     TRunEnd PlayRun(const TGame& game, std::uint8_t move);
     bool Stale(const TKept& kept) const;
     void Keep(const TGame& game, std::int64_t frame, std::int32_t parent, std::uint8_t move);
+    void NoteCloseness(const TGame& game);
+    void QueueMoves(const TGame& game, std::int64_t frame, std::int32_t slot);
     void Won(std::int64_t frame, std::int32_t parent, std::uint8_t move);
     void Release(std::int32_t slot);
     std::int32_t Store(const TGame& game);

@@ -18,13 +18,15 @@ namespace {
 // crowd away from spots where they have spent much; the second, which runs
 // only on a second thread, also leans towards early states.
 const std::vector<TSearchPlan> FirstWinPlans{
-    {.Guide = 1, .Time = 0, .Crowding = 2, .Grid = {4, 2}},
-    {.Guide = 1, .Time = 0.1, .Crowding = 2, .Grid = {4, 2}},
+    {.Guide = 1, .Time = 0, .Crowding = 2, .Hope = 0, .Grid = {4, 2}},
+    {.Guide = 1, .Time = 0.1, .Crowding = 2, .Hope = 0, .Grid = {4, 2}},
 };
 // The searches for shorter wins: frames played plus frames still to go.
+// The guide's frames are at walking speed, which zones can beat, so only
+// half of them count against a state that is to beat the best win.
 const std::vector<TSearchPlan> ShortestPlans{
-    {.Guide = 1, .Time = 1, .Crowding = 0, .Grid = {4, 2}},
-    {.Guide = 1, .Time = 1, .Crowding = 0, .Grid = {2, 1}},
+    {.Guide = 1, .Time = 1, .Crowding = 0, .Hope = 0.5, .Grid = {4, 2}},
+    {.Guide = 1, .Time = 1, .Crowding = 0, .Hope = 0.5, .Grid = {2, 1}},
 };
 
 // Moves a search plays between looks at whether the race is over.

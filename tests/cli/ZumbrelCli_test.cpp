@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -126,13 +127,36 @@ TEST_F(ZumbrelCli, ActorsAreTracedAfterEachFrame)
     EXPECT_TRUE(r.Lines[1].startsWith("actor frame=2 class=TCD i=0 x="));
 }
 
+TEST_F(ZumbrelCli, SolveWritesAWinningScriptAndReportsItsWork)
+{
+    const QString out = Dir.filePath("won.keys");
+    const TResult r = Cli({"solve", LevelPath, "--shortest", "--threads", "2", "--stats", "--out", out});
+    EXPECT_EQ(r.Exit, 0) << r.Error.toStdString();
+    EXPECT_TRUE(r.Error.contains(QRegularExpression("^frames simulated [1-9][0-9]*$", QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(r.Error.contains(QRegularExpression("^states kept [1-9][0-9]*$", QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(r.Error.contains(QRegularExpression("^solved frames=[0-9]+$", QRegularExpression::MultilineOption)));
+    const TResult verify = Cli({"verify", LevelPath, "--keys", out});
+    EXPECT_EQ(verify.Exit, 0);
+}
+
+TEST_F(ZumbrelCli, SolveStopsAtTheFrameBudgetHoweverLongTheRuns)
+{
+    const TResult r = Cli({"solve", LevelPath, "--max-frames", "1000", "--min-hold", "2147483647", "--stats"});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_TRUE(r.Error.contains("frames simulated 1000\n")) << r.Error.toStdString();
+    EXPECT_TRUE(r.Error.endsWith("unsolved\n"));
+    EXPECT_TRUE(r.Lines.isEmpty());
+}
+
 TEST_F(ZumbrelCli, BadInputExitsWithOneLineError)
 {
     const QString keys = Keys("R\n");
     for (const QStringList& arguments :
          {QStringList{"scan", Dir.filePath("missing.png")}, QStringList{"scan", Damaged()}, QStringList{"run", LevelPath, "--keys", Keys("R Q\n")},
           QStringList{"run", "builtin:61", "--keys", keys}, QStringList{"run", LevelPath},
-          QStringList{"verify", LevelPath, "--keys", keys, "--trace"}, QStringList{"frobnicate"}}) {
+          QStringList{"verify", LevelPath, "--keys", keys, "--trace"}, QStringList{"frobnicate"},
+          QStringList{"solve", LevelPath, "--threads", "0"}, QStringList{"solve", LevelPath, "--min-hold", "x"},
+          QStringList{"solve", LevelPath, "--max-frames"}}) {
         const TResult r = Cli(arguments);
         EXPECT_EQ(r.Exit, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(r.Error.count('\n'), 1) << r.Error.toStdString();
