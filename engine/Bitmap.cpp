@@ -8,16 +8,17 @@ void TBitmap::Fill(TColour colour)
     std::fill(pixels, pixels + std::size_t(FWidth) * FHeight, colour);
 }
 
-bool TBitmap::SpanEmpty(int x, int y, int count) const
+bool TBitmap::AreaEmpty(int left, int top, int width, int height) const
 {
-    if (unsigned(y) >= unsigned(FHeight))
-        return true;
-    const int first = std::max(x, 0);
-    const int end = std::min(x + count, FWidth);
-    // The alphas of all pixels or-ed together: one branch for the whole span.
+    const int first = std::max(left, 0), end = std::min(left + width, FWidth);
+    const int bottom = std::min(top + height, FHeight);
+    // The alphas of all pixels or-ed together: one branch for the whole area.
     TColour any = 0;
-    for (const TColour* p = FData + std::size_t(y) * FWidth + first; p < FData + std::size_t(y) * FWidth + end; ++p)
-        any |= *p;
+    for (int y = std::max(top, 0); y < bottom; ++y) {
+        const TColour* row = FData + std::size_t(y) * FWidth;
+        for (int x = first; x < end; ++x)
+            any |= row[x];
+    }
     return AlphaOf(any) == 0;
 }
 

@@ -39,9 +39,9 @@ public:
     }
     void Fill(TColour colour);
 
-    // True when the count pixels from (x, y) rightwards are all empty (alpha
-    // 0); pixels outside the bitmap are empty.
-    bool SpanEmpty(int x, int y, int count) const;
+    // True when every pixel of the rectangle is empty (alpha 0); pixels
+    // outside the bitmap are empty.
+    bool AreaEmpty(int left, int top, int width, int height) const;
 
     // Copies the source picture's rectangle (0, 0, w, h) to (left, top),
     // pixel for pixel; parts outside either picture are skipped.

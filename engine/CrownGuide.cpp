@@ -62,6 +62,15 @@ constexpr std::uint32_t MostTicks = 4;
 constexpr std::uint32_t Far = std::numeric_limits<std::uint32_t>::max();
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The grid place nearest a pixel coordinate: plain arithmetic, looked up
+// for every move a search ranks.
+int NearestCell(double pixels)
+{
+    const double cells = pixels / Cell + 0.5;
+    const int whole = int(cells);
+    return whole - (cells < whole ? 1 : 0);
+}
 int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
 
 }  // namespace
@@ -104,7 +113,7 @@ TCrownGuide::TCrownGuide(const TGame& scanned)
     ReadStage(scanned);
     if (!FCrownFound)
         return;
-    FindSwitchEffects(scanned);
+    FindTouches(scanned);
     FindFreePlaces();
     FindRises(scanned);
     Search();
@@ -115,12 +124,6 @@ std::array<TCrownGuide::TBox, 2> TCrownGuide::BodyOf(int column, int row) const
     const int x = OriginX + column * Cell, y = OriginY + row * Cell;
     return {{{x + SpineLeft, y + SpineTop, x + SpineRight, y + SpineBottom},
              {x + WaistLeft, y + WaistTop, x + WaistRight, y + WaistBottom}}};
-}
-
-TCrownGuide::TBox TCrownGuide::ReachOf(int column, int row) const
-{
-    const int x = OriginX + column * Cell, y = OriginY + row * Cell;
-    return {x, y + ReachTop, x + ReachRight, y + ReachBottom};
 }
 
 // Ground that no switch can take away is counted apart from each colour that
@@ -135,7 +138,6 @@ void TCrownGuide::ReadStage(const TGame& game)
                     FColourBit[c] = FSwitchedColours++;
     FCombinations = 1 << FSwitchedColours;
     FGround = TCountTable(stage.Width(), stage.Height());
-    FCrown = TCountTable(stage.Width(), stage.Height());
     FSwitched.assign(std::size_t(FSwitchedColours), TCountTable(stage.Width(), stage.Height()));
     for (int y = 0; y < stage.Height(); ++y)
         for (int x = 0; x < stage.Width(); ++x) {
@@ -143,7 +145,6 @@ void TCrownGuide::ReadStage(const TGame& game)
             if (AlphaOf(v) == 0xFF && !Removable(v))
                 FGround.Add(x, y);
             if (v == CrownCode) {
-                FCrown.Add(x, y);
                 FCrownFound = true;
                 FCrownX = x;
                 FCrownY = y;
@@ -154,7 +155,6 @@ void TCrownGuide::ReadStage(const TGame& game)
             for (const TPoint& point : game.*SwitchColours[c].Points)
                 FSwitched[std::size_t(FColourBit[c])].Add(point.X, point.Y);
     FGround.Sum();
-    FCrown.Sum();
     for (TCountTable& table : FSwitched)
         table.Sum();
 }
@@ -169,32 +169,40 @@ bool TCrownGuide::Removable(TColour v) const
 
 // Every place whose probes can reach a switch pixel takes that switch's
 // effect; places that reach the crown are where the way ends.
-void TCrownGuide::FindSwitchEffects(const TGame& game)
+void TCrownGuide::FindTouches(const TGame& game)
 {
     const std::size_t cells = std::size_t(FColumns) * FRows;
     FPlus.assign(cells, 0);
     FMinus.assign(cells, 0);
     FCrownCell.assign(cells, 0);
-    for (int row = 0; row < FRows; ++row)
-        for (int column = 0; column < FColumns; ++column)
-            FCrownCell[CellIndex(column, row)] = FCrown.Count(ReachOf(column, row)) > 0;
     const TBitmap& stage = game.Stage;
     for (int y = 0; y < stage.Height(); ++y)
         for (int x = 0; x < stage.Width(); ++x) {
             const TColour v = stage.Pixel(x, y);
+            if (v == CrownCode)
+                MarkReachers(x, y, FCrownCell, 1);
             for (std::size_t c = 0; c < SwitchColours.size(); ++c) {
-                if (FColourBit[c] < 0 || (v != SwitchColours[c].Plus && v != SwitchColours[c].Minus))
+                if (FColourBit[c] < 0)
                     continue;
-                std::vector<std::uint8_t>& effect = v == SwitchColours[c].Plus ? FPlus : FMinus;
-                const int firstColumn = std::max(0, CeilDiv(x - ReachRight - OriginX, Cell));
-                const int lastColumn = std::min(FColumns - 1, FloorDiv(x - OriginX, Cell));
-                const int firstRow = std::max(0, CeilDiv(y - ReachBottom - OriginY, Cell));
-                const int lastRow = std::min(FRows - 1, FloorDiv(y - ReachTop - OriginY, Cell));
-                for (int row = firstRow; row <= lastRow; ++row)
-                    for (int column = firstColumn; column <= lastColumn; ++column)
-                        effect[CellIndex(column, row)] |= std::uint8_t(1u << FColourBit[c]);
+                const std::uint8_t bit = std::uint8_t(1u << FColourBit[c]);
+                if (v == SwitchColours[c].Plus)
+                    MarkReachers(x, y, FPlus, bit);
+                else if (v == SwitchColours[c].Minus)
+                    MarkReachers(x, y, FMinus, bit);
             }
         }
+}
+
+// Marks the places whose probes can reach pixel (x, y).
+void TCrownGuide::MarkReachers(int x, int y, std::vector<std::uint8_t>& marks, std::uint8_t bits)
+{
+    const int firstColumn = std::max(0, CeilDiv(x - ReachRight - OriginX, Cell));
+    const int lastColumn = std::min(FColumns - 1, FloorDiv(x - OriginX, Cell));
+    const int firstRow = std::max(0, CeilDiv(y - ReachBottom - OriginY, Cell));
+    const int lastRow = std::min(FRows - 1, FloorDiv(y - ReachTop - OriginY, Cell));
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            marks[std::size_t(CellIndex(column, row))] |= bits;
 }
 
 void TCrownGuide::FindFreePlaces()
@@ -371,8 +379,8 @@ double TCrownGuide::FramesFrom(long double x, long double y, const TGame& game) 
     if (!FCrownFound)
         return Unknown;
     const std::vector<std::uint32_t>& distance = FDistance[Present(game)];
-    const int column = int(std::lround(double(x - OriginX) / Cell));
-    const int row = int(std::lround(double(y - OriginY) / Cell));
+    const int column = NearestCell(double(x - OriginX));
+    const int row = NearestCell(double(y - OriginY));
     // The player may stand where the grid finds no free place (in a wall's
     // margin, sunk into the ground): then the best place next to it counts.
     std::uint32_t best = Far;

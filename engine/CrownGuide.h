@@ -56,11 +56,11 @@ private:
 
     int CellIndex(int column, int row) const { return row * FColumns + column; }
     std::array<TBox, 2> BodyOf(int column, int row) const;
-    TBox ReachOf(int column, int row) const;
 
     void ReadStage(const TGame& game);
     bool Removable(TColour v) const;
-    void FindSwitchEffects(const TGame& game);
+    void FindTouches(const TGame& game);
+    void MarkReachers(int x, int y, std::vector<std::uint8_t>& marks, std::uint8_t bits);
     void FindFreePlaces();
     void FindRises(const TGame& game);
     void MarkSupport(int left, int top, int right, int bottom, std::int16_t rise);
@@ -91,7 +91,6 @@ private:
 
     TCountTable FGround;                 // solid pixels no switch removes
     std::vector<TCountTable> FSwitched;  // per removable colour
-    TCountTable FCrown;
 
     std::vector<std::uint8_t> FPlus;   // per cell: colours its switches bring back
     std::vector<std::uint8_t> FMinus;  // per cell: colours its switches remove

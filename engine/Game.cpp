@@ -49,8 +49,13 @@ void TGame::ComposeAndScan(const QImage& picture)
 
 void TGame::StartGame(const QImage& picture)
 {
-    TGameScope scope(*this);
     ComposeAndScan(picture);
+    StartScanned();
+}
+
+void TGame::StartScanned()
+{
+    TGameScope scope(*this);
     Player = TZumbrel::Create(StartX, StartY);
     DrawFrame();
     // A first frame that already hit, won or left has stopped the frames

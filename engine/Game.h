@@ -47,6 +47,9 @@ public:
     // The first half of a start: the picture composed onto a new Stage and
     // scanned, without the player and its first frame.
     void ComposeAndScan(const QImage& picture);
+    // The second half: the player at the start and the first frame. Copies
+    // of one scanned game can each start with other keys held.
+    void StartScanned();
     void DrawFrame();
     void LoopTimer();
     void Timer1Timer();

@@ -31,10 +31,12 @@ TLevelSearch::TLevelSearch(const TCrownGuide& guide, const TSolverOptions& optio
 void TLevelSearch::Seed(const std::vector<TSearchSeed>& seeds)
 {
     for (const TSearchSeed& seed : seeds) {
-        if (seed.Game.FrameWon)
+        if (seed.Game.FrameWon) {
             Won(seed.Frame, -1, seed.Move);
-        else
-            Keep(seed.Game, seed.Frame, -1, seed.Move);
+            continue;
+        }
+        Played() = seed.Game;
+        Keep(seed.Frame, -1, seed.Move);
     }
 }
 
@@ -56,7 +58,7 @@ bool TLevelSearch::PlayOne()
         if (FFrontier.Empty())
             return false;
         const TSearchFrontier::TEntry taken = FFrontier.Pop();
-        if (Stale(FKept[std::size_t(taken.Slot)])) {
+        if (FKept[std::size_t(taken.Slot)].Superseded) {
             Release(taken.Slot);
             continue;
         }
@@ -64,13 +66,13 @@ bool TLevelSearch::PlayOne()
         move = taken.Move;
     }
     const TKept& from = FKept[std::size_t(slot)];
-    const TRunEnd end = PlayRun(from.Game, move);
+    const TRunEnd end = PlayRun(from, move);
     if (end == TRunEnd::OutOfFrames)
         return false;
     if (end == TRunEnd::Won)
         Won(from.Frame + FPlayedFrames, from.Node, move);
     else if (end == TRunEnd::InPlay)
-        Keep(FPlayed, from.Frame + FPlayedFrames, from.Node, move);
+        Keep(from.Frame + FPlayedFrames, from.Node, move);
     Release(slot);
     if (FFrontier.Size() > MostWaiting)
         for (const TSearchFrontier::TEntry& dropped : FFrontier.Trim())
@@ -78,12 +80,28 @@ bool TLevelSearch::PlayOne()
     return true;
 }
 
-// Plays one move for a run on a copy of the game: until the run is over,
-// the crown is touched or the player is hit.
-TLevelSearch::TRunEnd TLevelSearch::PlayRun(const TGame& game, std::uint8_t move)
+// The game of the free slot that moves are played into.
+TGame& TLevelSearch::Played()
 {
-    FPlayed = game;
-    ApplyKeys(FPlayed.Keyboard, SearchMoves[move]);
+    if (FPlayedSlot < 0) {
+        if (FFreeSlots.empty()) {
+            FKept.Add(TKept{FKept.Size() > 0 ? FKept[0].Game : TGame()});
+            FPlayedSlot = std::int32_t(FKept.Size() - 1);
+        } else {
+            FPlayedSlot = FFreeSlots.back();
+            FFreeSlots.pop_back();
+        }
+    }
+    return FKept[std::size_t(FPlayedSlot)].Game;
+}
+
+// Plays one move for a run on a copy of the kept game: until the run is
+// over, the crown is touched or the player is hit.
+TLevelSearch::TRunEnd TLevelSearch::PlayRun(const TKept& from, std::uint8_t move)
+{
+    TGame& played = Played();
+    played = from.Game;
+    ApplyKeys(played.Keyboard, SearchMoves[move]);
     const std::int64_t granted = FRace.Grant(FOptions.MinHold);
     FPlayedFrames = 0;
     TRunEnd end = TRunEnd::InPlay;
@@ -94,13 +112,13 @@ TLevelSearch::TRunEnd TLevelSearch::PlayRun(const TGame& game, std::uint8_t move
             end = TRunEnd::OutOfFrames;
             break;
         }
-        FPlayed.LoopTimer();
+        played.LoopTimer();
         ++FPlayedFrames;
-        if (FPlayed.FrameWon) {
+        if (played.FrameWon) {
             end = TRunEnd::Won;
             break;
         }
-        if (!FPlayed.LoopEnabled) {
+        if (!played.LoopEnabled) {
             end = TRunEnd::Ended;  // hit (or left): no way forward
             break;
         }
@@ -109,40 +127,54 @@ TLevelSearch::TRunEnd TLevelSearch::PlayRun(const TGame& game, std::uint8_t move
     return end;
 }
 
-// A kept state whose key has since been reached earlier is not played on.
-bool TLevelSearch::Stale(const TKept& kept) const
+// The played game is kept, in its slot, with all its moves waiting, if it
+// can still beat the best win and its state was not seen before or is
+// reached earlier than before.
+void TLevelSearch::Keep(std::int64_t frame, std::int32_t parent, std::uint8_t move)
 {
-    return FSeen.find(kept.Key)->second < kept.Frame;
-}
-
-// A state not seen before, or reached earlier than before, is kept with all
-// its moves waiting; one that can no longer beat the best win is not.
-void TLevelSearch::Keep(const TGame& game, std::int64_t frame, std::int32_t parent, std::uint8_t move)
-{
+    const TGame& game = Played();
     const double toCrown = FGuide.FramesToCrown(game);
     if (double(frame) + FPlan.Hope * toCrown >= double(FRace.Before()))
         return;
-    const std::uint64_t key = SearchKeyOf(game, FPlan.Grid);
-    auto [seen, added] = FSeen.try_emplace(key, frame);
-    if (!added) {
-        if (seen->second <= frame)
-            return;
-        seen->second = frame;
-    }
+    std::int32_t seen = 0;
+    if (!Remember(game, frame, seen))
+        return;
     FNodes.push_back({parent, move});
-    const std::int32_t slot = Store(game);
+    const std::int32_t slot = FPlayedSlot;
+    FPlayedSlot = -1;
     TKept& kept = FKept[std::size_t(slot)];
-    kept.Key = key;
+    kept.Seen = seen;
     kept.Frame = frame;
     kept.Node = std::int32_t(FNodes.size() - 1);
     kept.Waiting = int(SearchMoves.size());
-    NoteCloseness(game);
+    kept.Superseded = false;
+    FHolders[std::size_t(seen)] = slot;
+    NoteCloseness(game, toCrown);
     QueueMoves(game, frame, slot);
 }
 
-void TLevelSearch::NoteCloseness(const TGame& game)
+// Notes the state as seen at this frame; false when it was seen as early
+// before. A state kept for the same key at a later frame is superseded.
+bool TLevelSearch::Remember(const TGame& game, std::int64_t frame, std::int32_t& seen)
 {
-    if (const double here = FGuide.Closeness(game); here < FClosest) {
+    bool added = false;
+    seen = FSeen.Find(SearchKeyOf(game, FPlan.Grid), frame, added);
+    if (added) {
+        FHolders.push_back(-1);
+        return true;
+    }
+    std::int64_t& earliest = FSeen.EarliestFrame(seen);
+    if (earliest <= frame)
+        return false;
+    earliest = frame;
+    if (const std::int32_t holder = FHolders[std::size_t(seen)]; holder >= 0)
+        FKept[std::size_t(holder)].Superseded = true;
+    return true;
+}
+
+void TLevelSearch::NoteCloseness(const TGame& game, double toCrown)
+{
+    if (const double here = toCrown < TCrownGuide::Unknown ? toCrown : FGuide.Closeness(game); here < FClosest) {
         FClosest = here;
         FClosestX = game.Player.X;
         FClosestY = game.Player.Y;
@@ -155,13 +187,15 @@ void TLevelSearch::QueueMoves(const TGame& game, std::int64_t frame, std::int32_
     const TZumbrel& p = game.Player;
     const std::uint64_t region = SearchRegionOf(game);
     const long double run = std::min(FOptions.MinHold, RankedFrames);
+    std::array<TSearchFrontier::TEntry, SearchMoves.size()> moves;
     for (std::uint8_t m = 0; m < SearchMoves.size(); ++m) {
         const TFrameKeys& keys = SearchMoves[m];
         const long double dx = keys.Right ? WalkSpeed * run : keys.Left ? -WalkSpeed * run : 0;
         const long double dy = keys.Jump && p.CanJump ? -JumpRise : 0;
         const double heads = FGuide.FramesFrom(p.X + dx, p.Y + dy, game);
-        FFrontier.Push(region, {FPlan.Guide * heads + FPlan.Time * double(frame), frame, slot, m});
+        moves[m] = {FPlan.Guide * heads + FPlan.Time * double(frame), frame, slot, m};
     }
+    FFrontier.Push(region, moves);
 }
 
 void TLevelSearch::Won(std::int64_t frame, std::int32_t parent, std::uint8_t move)
@@ -175,20 +209,12 @@ void TLevelSearch::Won(std::int64_t frame, std::int32_t parent, std::uint8_t mov
 // One waiting move fewer from a kept state; its slot is free once none is.
 void TLevelSearch::Release(std::int32_t slot)
 {
-    if (--FKept[std::size_t(slot)].Waiting == 0)
-        FFreeSlots.push_back(slot);
-}
-
-std::int32_t TLevelSearch::Store(const TGame& game)
-{
-    if (FFreeSlots.empty()) {
-        FKept.push_back({game});
-        return std::int32_t(FKept.size() - 1);
-    }
-    const std::int32_t slot = FFreeSlots.back();
-    FFreeSlots.pop_back();
-    FKept[std::size_t(slot)].Game = game;
-    return slot;
+    TKept& kept = FKept[std::size_t(slot)];
+    if (--kept.Waiting > 0)
+        return;
+    if (FHolders[std::size_t(kept.Seen)] == slot)
+        FHolders[std::size_t(kept.Seen)] = -1;
+    FFreeSlots.push_back(slot);
 }
 
 // The keys along the path to a node, each node's move held for one run;

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "ChunkStore.h"
 #include "CrownGuide.h"
 #include "Game.h"
 #include "KeyScript.h"
 #include "SearchFrontier.h"
 #include "SearchKey.h"
+#include "SeenStates.h"
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 class TSearchRace;
@@ -73,26 +73,28 @@ private:
         std::int32_t Parent = -1;
         std::uint8_t Move = 0;
     };
-    // A state kept to be played on, with the number of its moves still waiting.
+    // A state kept to be played on, with the number of its moves still
+    // waiting. Free slots hold games too, for moves to be played into.
     struct TKept {
         TGame Game;
-        std::uint64_t Key = 0;
+        std::int32_t Seen = 0;  // its key's number among the seen states
         std::int64_t Frame = 0;
         std::int32_t Node = 0;
         int Waiting = 0;
+        bool Superseded = false;  // its key has since been reached earlier
     };
 
     enum class TRunEnd { InPlay, Won, Ended, OutOfFrames };
 
     bool PlayOne();
-    TRunEnd PlayRun(const TGame& game, std::uint8_t move);
-    bool Stale(const TKept& kept) const;
-    void Keep(const TGame& game, std::int64_t frame, std::int32_t parent, std::uint8_t move);
-    void NoteCloseness(const TGame& game);
+    TRunEnd PlayRun(const TKept& from, std::uint8_t move);
+    TGame& Played();
+    void Keep(std::int64_t frame, std::int32_t parent, std::uint8_t move);
+    bool Remember(const TGame& game, std::int64_t frame, std::int32_t& seen);
+    void NoteCloseness(const TGame& game, double toCrown);
     void QueueMoves(const TGame& game, std::int64_t frame, std::int32_t slot);
     void Won(std::int64_t frame, std::int32_t parent, std::uint8_t move);
     void Release(std::int32_t slot);
-    std::int32_t Store(const TGame& game);
     TKeyScript ScriptOf(std::int32_t node) const;
 
     const TCrownGuide& FGuide;
@@ -102,10 +104,11 @@ private:
 
     std::vector<TNode> FNodes;
     TSearchFrontier FFrontier;
-    std::unordered_map<std::uint64_t, std::int64_t> FSeen;  // key -> earliest frame
-    std::deque<TKept> FKept;
+    TSeenStates FSeen;
+    std::vector<std::int32_t> FHolders;  // per seen key: the slot keeping it, or -1
+    TChunkStore<TKept> FKept;
     std::vector<std::int32_t> FFreeSlots;
-    TGame FPlayed;  // the game a move is played on
+    std::int32_t FPlayedSlot = -1;  // the free slot a move is played into
     std::int64_t FPlayedFrames = 0;
 
     double FClosest = std::numeric_limits<double>::infinity();

@@ -32,26 +32,19 @@ const std::vector<TSearchPlan> ShortestPlans{
 // Moves a search plays between looks at whether the race is over.
 constexpr int Turn = 64;
 
-// Starts one game per move, that move held from the game's first frame for
-// one run. A game that ends in that run is dropped unless it won.
-std::vector<TSearchSeed> SeedsOf(const QImage& picture, const TSolverOptions& options, TSearchRace& race,
-                                 TStageVariants& variants)
+// Starts one game per move from the scanned game, that move held from the
+// game's first frame for one run. A game that ends in that run is dropped
+// unless it won.
+std::vector<TSearchSeed> SeedsOf(const TGame& scanned, const TSolverOptions& options, TSearchRace& race)
 {
     std::vector<TSearchSeed> seeds;
     for (std::uint8_t move = 0; move < SearchMoves.size(); ++move) {
         if (race.Grant(1) == 0)
             break;
-        TSearchSeed seed;
-        seed.Move = move;
+        TSearchSeed seed{move, scanned, 1};
         TGame& game = seed.Game;
-        game.DrawingEnabled = false;
-        game.StageVariants = &variants;
         ApplyKeys(game.Keyboard, SearchMoves[move]);
-        game.StartGame(picture);
-        seed.Frame = 1;
-        // The starts differ only in their keys: one Stage serves them all.
-        if (!seeds.empty() && game.Stage == seeds.front().Game.Stage)
-            game.Stage = seeds.front().Game.Stage;
+        game.StartScanned();
         while (game.LoopEnabled && seed.Frame < options.MinHold && race.Grant(1) == 1) {
             game.LoopTimer();
             ++seed.Frame;
@@ -103,8 +96,10 @@ void Race(const std::vector<TSearchPlan>& plans, const std::vector<TSearchSeed>&
 TSolverResult SolveLevel(const QImage& picture, const TSolverOptions& options)
 {
     TSolverResult result;
+    TStageVariants variants;
     TGame scanned;
     scanned.DrawingEnabled = false;
+    scanned.StageVariants = &variants;
     scanned.ComposeAndScan(picture);
     result.ClosestX = scanned.StartX;
     result.ClosestY = scanned.StartY;
@@ -112,9 +107,8 @@ TSolverResult SolveLevel(const QImage& picture, const TSolverOptions& options)
     if (!guide.CrownFound())
         return result;
 
-    TStageVariants variants;
     TSearchRace race(options);
-    const std::vector<TSearchSeed> seeds = SeedsOf(picture, options, race, variants);
+    const std::vector<TSearchSeed> seeds = SeedsOf(scanned, options, race);
     double closest = std::numeric_limits<double>::infinity();
     Race(FirstWinPlans, seeds, guide, options, race, result, closest);
     if (race.HasWon()) {

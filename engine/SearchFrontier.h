@@ -2,8 +2,7 @@
 
 #include <cstdint>
 #include <queue>
-#include <set>
-#include <tuple>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -25,11 +24,11 @@ public:
     // crowding: what each move taken from a region adds to its priority.
     explicit TSearchFrontier(double crowding) : FCrowding(crowding) {}
 
-    bool Empty() const { return FOrder.empty(); }
+    bool Empty() const { return FHeap.empty(); }
+    std::size_t Size() const { return FSize; }
     // How many moves have been taken from a region so far.
     std::int32_t Taken(std::uint64_t region) const;
-    std::size_t Size() const { return FSize; }
-    void Push(std::uint64_t region, const TEntry& entry);
+    void Push(std::uint64_t region, std::span<const TEntry> entries);
     // Takes the best entry and counts it against its region.
     TEntry Pop();
     // Keeps the better half of the entries, by their own priority; gives
@@ -47,15 +46,34 @@ private:
         std::uint64_t Id = 0;
         std::priority_queue<TEntry, std::vector<TEntry>, TLater> Waiting;
         std::int32_t Taken = 0;
+        std::int32_t HeapPlace = -1;  // where in the heap of regions, if there
     };
-    using TRank = std::tuple<double, std::int64_t, std::int32_t>;  // priority, frame, region
+    // A region in the heap with its rank: its best entry's priority plus
+    // the crowding, that entry's frame, and the region's number, so that
+    // the order is always the same.
+    struct TRanked {
+        double Rank;
+        std::int64_t Frame;
+        std::int32_t Region;
+        bool operator<(const TRanked& other) const
+        {
+            if (Rank != other.Rank)
+                return Rank < other.Rank;
+            return Frame != other.Frame ? Frame < other.Frame : Region < other.Region;
+        }
+    };
 
-    TRank RankOf(std::int32_t region) const;
-    void Rerank(std::int32_t region, const TRank& before);
+    // The regions with waiting entries form a binary heap, best on top;
+    // each region knows its place, so a change of its rank moves it there.
+    TRanked RankOf(std::int32_t region) const;
+    void Place(std::size_t at, const TRanked& ranked);
+    void Rise(std::size_t at);
+    void Sink(std::size_t at);
+    void Remove(std::size_t at);
 
     double FCrowding;
     std::size_t FSize = 0;
     std::unordered_map<std::uint64_t, std::int32_t> FIndex;
     std::vector<TRegion> FRegions;
-    std::set<TRank> FOrder;  // regions with waiting entries, best first
+    std::vector<TRanked> FHeap;
 };

@@ -24,28 +24,50 @@ constexpr long double RegionActorCell = 160;
 constexpr std::int64_t SlowestBand = -40;
 constexpr std::int64_t FastestBand = 40;
 
-constexpr std::uint64_t Mix(std::uint64_t h)
-{
-    h ^= h >> 30;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 27;
-    h *= 0x94D049BB133111EBull;
-    h ^= h >> 31;
-    return h;
-}
-
+// Keys are hashes of words, each word packing a few small numbers. One
+// multiply per word: a key is made for every move a search plays.
 class THash {
 public:
-    void Add(std::int64_t value) { FHash = Mix(FHash ^ std::uint64_t(value)) + 0x9E3779B97F4A7C15ull; }
-    std::uint64_t Value() const { return FHash; }
+    void Add(std::uint64_t word)
+    {
+        FHash = (FHash ^ word) * 0x9E3779B97F4A7C15ull;
+        FHash ^= FHash >> 32;
+    }
+    std::uint64_t Value() const
+    {
+        std::uint64_t h = FHash;
+        h ^= h >> 30;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 27;
+        h *= 0x94D049BB133111EBull;
+        return h ^ (h >> 31);
+    }
 
 private:
     std::uint64_t FHash = 0x243F6A8885A308D3ull;
 };
 
+// A word of up to four small signed numbers, 16 bits each.
+std::uint64_t Word(std::int64_t a, std::int64_t b, std::int64_t c = 0, std::int64_t d = 0)
+{
+    const auto bits = [](std::int64_t v) { return std::uint64_t(v) & 0xFFFF; };
+    return bits(a) << 48 | bits(b) << 32 | bits(c) << 16 | bits(d);
+}
+
+// What kind of actor a word is about, so that words of different kinds
+// never read the same.
+enum TActorKind : std::int64_t { Bubble = 1, Cup, Letter, Sneaker, Ninja, Disc, Scissors, Lightning, Bullet };
+
 // The band of a grid a value falls in. Flooring, not rounding: rounding half
-// to even would put places 4 pixels apart (a walking frame) in one band.
-std::int64_t Band(long double value, long double size) { return std::int64_t(std::floor(value / size)); }
+// to even would put places 4 pixels apart (a walking frame) in one band. In
+// double precision and by truncation, which is plain arithmetic, where the
+// extended floor is a library call; the bands need no more.
+std::int64_t Band(long double value, long double size)
+{
+    const double bands = double(value) / double(size);
+    const auto whole = std::int64_t(bands);
+    return whole - (bands < double(whole) ? 1 : 0);
+}
 
 // Walking frames left: each counts while few; the long walks a pipe gives
 // count in fours.
@@ -89,43 +111,32 @@ TArea PathOf(const TCD& cd)
 }
 
 template <typename THazard>
-void AddHazards(THash& hash, const std::vector<THazard>& hazards, const TZumbrel& p)
+void AddHazards(THash& hash, TActorKind kind, const std::vector<THazard>& hazards, const TZumbrel& p)
 {
     for (std::size_t i = 0; i < hazards.size(); ++i) {
         const THazard& h = hazards[i];
-        long double cell = 0;
         if (NearPlayer(h.X, h.Y, p))
-            cell = NearCell;
+            hash.Add(Word(kind, std::int64_t(i), Band(h.X, NearCell), Band(h.Y, NearCell)));
         else if (NearArea(PathOf(h), p))
-            cell = FarHazardCell;
-        else
-            continue;
-        hash.Add(std::int64_t(i));
-        hash.Add(Band(h.X, cell));
-        hash.Add(Band(h.Y, cell));
+            hash.Add(Word(-kind, std::int64_t(i), Band(h.X, FarHazardCell), Band(h.Y, FarHazardCell)));
     }
-    hash.Add(-1);  // ends the list
 }
 
 template <typename THazard>
-void AddHazardPhases(THash& hash, const std::vector<THazard>& hazards, const TZumbrel& p)
+void AddHazardPhases(THash& hash, TActorKind kind, const std::vector<THazard>& hazards, const TZumbrel& p)
 {
-    for (const THazard& h : hazards)
-        if (NearArea(PathOf(h), p)) {
-            hash.Add(Band(h.X, RegionActorCell));
-            hash.Add(Band(h.Y, RegionActorCell));
-        }
-    hash.Add(-1);
+    for (std::size_t i = 0; i < hazards.size(); ++i)
+        if (const THazard& h = hazards[i]; NearArea(PathOf(h), p))
+            hash.Add(Word(kind, std::int64_t(i), Band(h.X, RegionActorCell), Band(h.Y, RegionActorCell)));
 }
 
 template <typename TCarrier, typename TPhase>
-void AddCarriers(THash& hash, const std::vector<TCarrier>& carriers, const TZumbrel& p, TPhase phase)
+void AddCarriers(THash& hash, TActorKind kind, const std::vector<TCarrier>& carriers, const TZumbrel& p,
+                 TPhase phase)
 {
     for (const TCarrier& c : carriers) {
         const long double cell = NearPlayer(c.X, c.Y, p) ? NearCell : FarCarrierCell;
-        hash.Add(Band(c.X, cell));
-        hash.Add(Band(c.Y, cell));
-        hash.Add(phase(c));
+        hash.Add(Word(kind, Band(c.X, cell), Band(c.Y, cell), phase(c)));
     }
 }
 
@@ -143,29 +154,23 @@ std::uint64_t SearchKeyOf(const TGame& game, const TKeyGrid& grid)
 {
     const TZumbrel& p = game.Player;
     THash hash;
-    hash.Add(Band(p.X, grid.Place));
-    hash.Add(Band(p.Y, grid.Place));
-    hash.Add(std::clamp(Band(p.YSpeed, grid.Fall), SlowestBand, FastestBand));
-    hash.Add(p.CanJump);
-    hash.Add(WalkBand(p.WalkPower) * (p.XSpeed > 0 ? 1 : -1));
-    hash.Add(Band(p.XSpeed, 1));
-    hash.Add(Band(p.MaxWalkPower, 2));
-    hash.Add(FlagsOf(game));
+    hash.Add(Word(Band(p.X, grid.Place), Band(p.Y, grid.Place),
+                  std::clamp(Band(p.YSpeed, grid.Fall), SlowestBand, FastestBand), FlagsOf(game)));
+    hash.Add(Word(p.CanJump, WalkBand(p.WalkPower) * (p.XSpeed > 0 ? 1 : -1), Band(p.XSpeed, 1),
+                  Band(p.MaxWalkPower, 2)));
     const auto none = [](const auto&) { return 0; };
-    AddCarriers(hash, game.BubbleArray, p, [](const TBubble& b) { return b.Pops; });
-    AddCarriers(hash, game.CupArray, p, [](const TCup& c) { return c.Direction; });
-    AddCarriers(hash, game.LetterArray, p, none);
-    AddCarriers(hash, game.SneakerArray, p, [](const TSneaker& s) { return s.Direction; });
+    AddCarriers(hash, Bubble, game.BubbleArray, p, [](const TBubble& b) { return b.Pops; });
+    AddCarriers(hash, Cup, game.CupArray, p, [](const TCup& c) { return c.Direction; });
+    AddCarriers(hash, Letter, game.LetterArray, p, none);
+    AddCarriers(hash, Sneaker, game.SneakerArray, p, [](const TSneaker& s) { return s.Direction; });
     // A ninja chases the player: where it is from the player tells one
     // chase from another.
-    for (const TNinja& ninja : game.NinjaArray) {
-        hash.Add(Band(ninja.X - p.X, NearCell));
-        hash.Add(Band(ninja.Y - p.Y, NearCell));
-    }
-    AddHazards(hash, game.CDArray, p);
-    AddHazards(hash, game.ScissorsArray, p);
-    AddHazards(hash, game.LightningArray, p);
-    AddHazards(hash, game.BulletArray, p);
+    for (const TNinja& ninja : game.NinjaArray)
+        hash.Add(Word(Ninja, Band(ninja.X - p.X, NearCell), Band(ninja.Y - p.Y, NearCell)));
+    AddHazards(hash, Disc, game.CDArray, p);
+    AddHazards(hash, Scissors, game.ScissorsArray, p);
+    AddHazards(hash, Lightning, game.LightningArray, p);
+    AddHazards(hash, Bullet, game.BulletArray, p);
     return hash.Value();
 }
 
@@ -173,26 +178,20 @@ std::uint64_t SearchRegionOf(const TGame& game)
 {
     const TZumbrel& p = game.Player;
     THash hash;
-    hash.Add(Band(p.X, RegionCell));
-    hash.Add(Band(p.Y, RegionCell));
-    hash.Add(FlagsOf(game));
+    hash.Add(Word(Band(p.X, RegionCell), Band(p.Y, RegionCell), FlagsOf(game)));
     // Waiting for a carrier or for a hazard to pass is not dwelling on one
     // spot: each stretch of their paths makes a region of its own.
-    for (const TSneaker& sneaker : game.SneakerArray) {
-        hash.Add(Band(sneaker.X, RegionActorCell));
-        hash.Add(sneaker.Direction);
-    }
-    for (const TCup& cup : game.CupArray) {
-        hash.Add(Band(cup.Y, RegionActorCell));
-        hash.Add(cup.Direction);
-    }
+    for (const TSneaker& sneaker : game.SneakerArray)
+        hash.Add(Word(Sneaker, Band(sneaker.X, RegionActorCell), sneaker.Direction));
+    for (const TCup& cup : game.CupArray)
+        hash.Add(Word(Cup, Band(cup.Y, RegionActorCell), cup.Direction));
     for (const TBubble& bubble : game.BubbleArray)
-        hash.Add(Band(bubble.Y, RegionActorCell));
+        hash.Add(Word(Bubble, Band(bubble.Y, RegionActorCell)));
     for (const TLetter& letter : game.LetterArray)
-        hash.Add(Band(letter.Y, RegionActorCell));
-    AddHazardPhases(hash, game.CDArray, p);
-    AddHazardPhases(hash, game.ScissorsArray, p);
-    AddHazardPhases(hash, game.LightningArray, p);
-    AddHazardPhases(hash, game.BulletArray, p);
+        hash.Add(Word(Letter, Band(letter.Y, RegionActorCell)));
+    AddHazardPhases(hash, Disc, game.CDArray, p);
+    AddHazardPhases(hash, Scissors, game.ScissorsArray, p);
+    AddHazardPhases(hash, Lightning, game.LightningArray, p);
+    AddHazardPhases(hash, Bullet, game.BulletArray, p);
     return hash.Value();
 }

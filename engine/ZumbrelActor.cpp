@@ -7,9 +7,6 @@
 #include "SpriteDrawing.h"
 #include "Sprites.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 // Walking speed the decay of a zone's boost returns to.
@@ -121,11 +118,14 @@ void TZumbrel::FallOrStand()
 void TZumbrel::PushOutOfWalls()
 {
     const int reach = MaxWalkPower > NormalWalkPower ? BoostedReach : NormalReach;
+    // No probe's effect moves the character up or down, so every probe is
+    // on the same row.
+    const std::int32_t middle = nearest(Y + Height * 0.5L);
     for (int i = -1; i <= reach; ++i)
-        while (IsSolid(nearest(X - i), nearest(Y + Height * 0.5L)))
+        while (IsSolid(nearest(X - i), middle))
             X = X + 1;
     for (int i = -1; i <= reach; ++i)
-        while (IsSolid(nearest(X + Width + i), nearest(Y + Height * 0.5L)))
+        while (IsSolid(nearest(X + Width + i), middle))
             X = X - 1;
 }
 
@@ -142,17 +142,17 @@ void TZumbrel::StepUp()
 void TZumbrel::BounceOffCeiling()
 {
     constexpr int Band = 5;  // rows below and above the top edge
-    std::int32_t rows[2 * Band + 1];
-    for (int j = -Band; j <= Band; ++j)
-        rows[j + Band] = nearest(Y - j);
     const std::int32_t left = nearest(X);
     const int columns = nearest(Width);
     // A probe of an empty pixel does nothing, so a band without any other
-    // pixel is passed in one look: most frames, in open air.
-    const TBitmap& stage = Game().Stage;
-    if (std::all_of(std::begin(rows), std::end(rows),
-                    [&](std::int32_t row) { return stage.SpanEmpty(left, row, columns); }))
+    // pixel is passed in one look: most frames, in open air. Every probed
+    // row lies between the highest and the lowest.
+    const std::int32_t highest = nearest(Y - Band), lowest = nearest(Y + Band);
+    if (Game().Stage.AreaEmpty(left, highest, columns, lowest - highest + 1))
         return;
+    std::int32_t rows[2 * Band + 1];
+    for (int j = -Band; j <= Band; ++j)
+        rows[j + Band] = nearest(Y - j);
     for (int c = 0; c < columns; ++c)
         for (const std::int32_t row : rows)
             if (IsSolid(left + c, row) && YSpeed < 0)
