@@ -1,8 +1,7 @@
 #include "BubbleActor.h"
 
+#include "Carrying.h"
 #include "Game.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -22,18 +21,21 @@ TBubble TBubble::Create(long double X, long double Y)
     return b;
 }
 
-void TBubble::Draw()
+void TBubble::Draw(TGame& game)
 {
     // Risen past the top: start again from the start height (Pops is kept).
     if (Y < 0)
         Y = BubbleY;
-    TZumbrel& p = Game().Player;
-    if (p.Y + p.Height - Y < 15 && Y - p.Y < 70 && fabsl(X - p.X) < 12 && p.YSpeed > 0) {
+    TZumbrel& p = game.Player;
+    const bool caught = p.Y + p.Height - Y < 15 && Y - p.Y < 70 && fabsl(X - p.X) < 12 && p.YSpeed > 0;
+    NoteCarrying(game.Output, Carrying, caught, X, Y);
+    if (caught) {
         p.Y = Y - p.Height - 1;
         p.YSpeed = 0;
         p.CanJump = true;
         Pops = Pops - 1;
         if (Pops < 0) {
+            game.Output.Emit(TGameEventKind::BubbleBurst, X, Y);
             Y = BubbleY;
             Pops = FullPops;
         }
@@ -43,5 +45,4 @@ void TBubble::Draw()
     BubbleDestinationRect.Top = float(Y);
     BubbleDestinationRect.SetWidth(Width);
     BubbleDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().BubbleImage, BubbleSourceRect, BubbleDestinationRect, TSampling::NearestNeighbour);
 }

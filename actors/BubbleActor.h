@@ -2,6 +2,8 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 #include <cstdint>
 
 // A rising bubble that carries the player for 11 frames and then bursts,
@@ -9,7 +11,7 @@
 class TBubble {
 public:
     static TBubble Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect BubbleSourceRect;
     TFloatRect BubbleDestinationRect;
@@ -19,4 +21,5 @@ public:
     long double Height = 28;
     std::int32_t Pops = 10;  // it bursts at the catch that takes this below 0
     long double BubbleY = 0;  // the start height
+    bool Carrying = false;  // the last step caught the player
 };

@@ -2,8 +2,6 @@
 
 #include "Contact.h"
 #include "Game.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 namespace {
 constexpr long double StartVelocity = 3;
@@ -23,13 +21,14 @@ TBullet TBullet::Create(long double X, long double Y)
     return b;
 }
 
-void TBullet::Draw()
+void TBullet::Draw(TGame& game)
 {
     if (X < 0) {
         X = GunX;
         Y = GunY;
         Velocity = StartVelocity;
         Acceleration = StartAcceleration;
+        game.Output.Emit(TGameEventKind::BulletFired, X, Y);
     }
     // Net, the bullet moves by the velocity it had before this frame.
     Velocity = Velocity + Acceleration;
@@ -38,8 +37,7 @@ void TBullet::Draw()
     BulletDestinationRect.Top = float(Y);
     BulletDestinationRect.SetWidth(Width);
     BulletDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().BulletImage, BulletSourceRect, BulletDestinationRect, TSampling::NearestNeighbour);
-    TZumbrel& player = Game().Player;
+    TZumbrel& player = game.Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;
 }

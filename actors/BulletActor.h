@@ -2,12 +2,14 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 // A bullet fired leftward from its gun, speeding up; it starts again at the
 // gun once it has left the Stage on the left.
 class TBullet {
 public:
     static TBullet Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect BulletSourceRect;
     TFloatRect BulletDestinationRect;

@@ -3,8 +3,6 @@
 #include "Contact.h"
 #include "Game.h"
 #include "SineCosine.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -25,18 +23,17 @@ TCD TCD::Create(long double X, long double Y)
     return cd;
 }
 
-void TCD::Draw()
+void TCD::Draw(TGame& game)
 {
     Angle = Angle + AngleStep;
     const TSineCosine turn = SineCosineOf(Angle);
     X = X + turn.Sine * StepLength;
     Y = Y + turn.Cosine * StepLength;
-    TZumbrel& player = Game().Player;
+    TZumbrel& player = game.Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;
     CDDestinationRect.Left = float(X);
     CDDestinationRect.Top = float(Y);
     CDDestinationRect.SetWidth(Width);
     CDDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().CDImage, CDSourceRect, CDDestinationRect, TSampling::Smooth);
 }

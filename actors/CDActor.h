@@ -2,13 +2,15 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 #include <cstdint>
 
 // A disc circling for ever on a ring of about 64 pixels' radius.
 class TCD {
 public:
     static TCD Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect CDSourceRect;
     TFloatRect CDDestinationRect;

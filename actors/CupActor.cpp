@@ -1,10 +1,9 @@
 #include "CupActor.h"
 
+#include "Carrying.h"
 #include "Game.h"
 #include "Nearest.h"
 #include "PixelsCalculation.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -28,14 +27,16 @@ TCup TCup::Create(long double X, long double Y)
     return c;
 }
 
-void TCup::Draw()
+void TCup::Draw(TGame& game)
 {
-    TZumbrel& p = Game().Player;
+    TZumbrel& p = game.Player;
     if (Y > CupY)
         Direction = -Speed;
     if (Y < p.Height + TopMargin)
         Direction = Speed;
-    if (p.Y + p.Height - Y < 10 && Y - p.Y < 60 && fabsl(X - p.X) < 15 && p.YSpeed > 0) {
+    const bool caught = p.Y + p.Height - Y < 10 && Y - p.Y < 60 && fabsl(X - p.X) < 15 && p.YSpeed > 0;
+    NoteCarrying(game.Output, Carrying, caught, X, Y);
+    if (caught) {
         p.Y = Y - p.Height - 1;
         p.YSpeed = 0;
         p.Y = p.Y + Direction;
@@ -43,11 +44,10 @@ void TCup::Draw()
     }
     Y = Y + Direction;
     // Every cup probes the player's top centre every frame, rider or not.
-    if (IsSolid(nearest(p.X + p.Width * 0.5L), nearest(p.Y)))
+    if (IsSolid(game, nearest(p.X + p.Width * 0.5L), nearest(p.Y)))
         p.Y = p.Y + HeadBump;
     CupDestinationRect.Left = float(X);
     CupDestinationRect.Top = float(Y);
     CupDestinationRect.SetWidth(Width);
     CupDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().CupImage, CupSourceRect, CupDestinationRect, TSampling::NearestNeighbour);
 }

@@ -2,6 +2,8 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 #include <cstdint>
 
 // A cup going up and down like a lift between its start height and near the
@@ -9,7 +11,7 @@
 class TCup {
 public:
     static TCup Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect CupSourceRect;
     TFloatRect CupDestinationRect;
@@ -19,4 +21,5 @@ public:
     long double Height = 36;
     std::int32_t Direction = 2;  // pixels per frame, positive downward
     long double CupY = 0;        // the start height; below it the cup turns up
+    bool Carrying = false;  // the last step caught the player
 };

@@ -1,9 +1,8 @@
 #include "LetterActor.h"
 
+#include "Carrying.h"
 #include "Game.h"
 #include "PlayArea.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -19,19 +18,21 @@ TLetter TLetter::Create(long double X, long double Y)
     l.X = X;
     l.Y = Y;
     l.LetterY = Y;
-    l.BubbleSourceRect.SetWidth(l.Width);
-    l.BubbleSourceRect.SetHeight(l.Height);
+    l.LetterSourceRect.SetWidth(l.Width);
+    l.LetterSourceRect.SetHeight(l.Height);
     return l;
 }
 
-void TLetter::Draw()
+void TLetter::Draw(TGame& game)
 {
-    TZumbrel& p = Game().Player;
+    TZumbrel& p = game.Player;
     const bool landing = p.Y + p.Height - Y < 15 && Y - p.Y < 55 &&
                          fabsl((X + Width * 0.5L) - (p.X + p.Width * 0.5L)) < 27 && p.YSpeed > 0;
+    // Sunk to its lowest, it no longer holds the rider.
+    const bool holds = landing && Y < PlayAreaHeight - 2 * Height;
+    NoteCarrying(game.Output, Carrying, holds, X, Y);
     if (landing) {
-        // Sunk to its lowest: the rider is no longer held.
-        if (Y < PlayAreaHeight - 2 * Height) {
+        if (holds) {
             p.YSpeed = 0;
             p.CanJump = true;
             Y = Y + Speed;
@@ -40,9 +41,8 @@ void TLetter::Draw()
     } else if (Y > LetterY) {
         Y = Y - Speed;
     }
-    BubbleDestinationRect.Left = float(X);
-    BubbleDestinationRect.Top = float(Y);
-    BubbleDestinationRect.SetWidth(Width);
-    BubbleDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().LetterImage, BubbleSourceRect, BubbleDestinationRect, TSampling::NearestNeighbour);
+    LetterDestinationRect.Left = float(X);
+    LetterDestinationRect.Top = float(Y);
+    LetterDestinationRect.SetWidth(Width);
+    LetterDestinationRect.SetHeight(Height);
 }

@@ -2,8 +2,6 @@
 
 #include "Contact.h"
 #include "Game.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 namespace {
 constexpr long double ContactFactor = 0.8L;
@@ -23,18 +21,19 @@ TLight TLight::Create(long double X, long double Y)
     return l;
 }
 
-void TLight::Draw()
+void TLight::Draw(TGame& game)
 {
-    if (CentreContact(X, Y, Width, Height, ContactFactor, Game().Player))
+    if (CentreContact(X, Y, Width, Height, ContactFactor, game.Player) && !LightOn) {
         LightOn = true;
-    const TSprites& sprites = TSprites::Get();
+        game.Output.Emit(TGameEventKind::LampLit, X, Y);
+    }
+    // The lit picture is drawn from LightOn by the actor table.
     if (LightOn) {
         LightDestinationRect.Left = float(X + LitLeft);
         LightDestinationRect.Top = float(Y + LitTop);
         LightDestinationRect.SetWidth(LitSize);
         LightDestinationRect.SetHeight(LitSize);
         LightSourceRect = {0, 0, float(LitSize), float(LitSize)};
-        DrawSprite(sprites.LightOnImage, LightSourceRect, LightDestinationRect, TSampling::Smooth);
         return;
     }
     LightDestinationRect.Left = float(X);
@@ -42,5 +41,4 @@ void TLight::Draw()
     LightDestinationRect.SetWidth(Width);
     LightDestinationRect.SetHeight(Height);
     LightSourceRect = {0, 0, float(Width), float(Height)};
-    DrawSprite(sprites.LightImage, LightSourceRect, LightDestinationRect, TSampling::Smooth);
 }

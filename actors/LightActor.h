@@ -2,12 +2,14 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 // A lamp that lights up when the player touches it and stays lit until a
 // restart or a fall-out switches every lamp off.
 class TLight {
 public:
     static TLight Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect LightSourceRect;
     TFloatRect LightDestinationRect;

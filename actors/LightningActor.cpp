@@ -2,8 +2,6 @@
 
 #include "Game.h"
 #include "PlayArea.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -24,24 +22,23 @@ TLightning TLightning::Create(long double X, long double Y)
     return l;
 }
 
-void TLightning::Draw()
+void TLightning::Draw(TGame& game)
 {
     if (Y > PlayAreaHeight) {
         X = LightningX;
         Y = LightningY;
         Velocity = StartVelocity;
         Acceleration = StartAcceleration;
+        game.Output.Emit(TGameEventKind::Lightning, X, Y);
     }
     Velocity = Velocity + Acceleration;
     Y = Y + Velocity + Acceleration;
     // The bolt's own corner test, made before drawing.
-    TZumbrel& player = Game().Player;
+    TZumbrel& player = game.Player;
     if (fabsl(X - player.X) < Width && fabsl(Y - player.Y) < Height)
         player.Hit = true;
     LightningDestinationRect.Left = float(X);
     LightningDestinationRect.Top = float(Y);
     LightningDestinationRect.SetWidth(Width);
     LightningDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().LightningImage, LightningSourceRect, LightningDestinationRect,
-               TSampling::NearestNeighbour);
 }

@@ -2,12 +2,14 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 // A bolt falling from its cloud, speeding up; it starts again at the cloud
 // once it has dropped below the Stage.
 class TLightning {
 public:
     static TLightning Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect LightningSourceRect;
     TFloatRect LightningDestinationRect;

@@ -2,8 +2,6 @@
 
 #include "Contact.h"
 #include "Game.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -27,13 +25,16 @@ TNinja TNinja::Create(long double X, long double Y)
     return n;
 }
 
-void TNinja::Draw()
+void TNinja::Draw(TGame& game)
 {
-    TZumbrel& player = Game().Player;
-    if (fabsl(player.X - X) > FarDistance || fabsl(player.Y - Y) > FarDistance)
+    TZumbrel& player = game.Player;
+    if (fabsl(player.X - X) > FarDistance || fabsl(player.Y - Y) > FarDistance) {
         Divider = FarDivider;
-    else
+    } else {
+        if (Divider == FarDivider)
+            game.Output.Emit(TGameEventKind::NinjaCloses, X, Y);
         Divider = NearDivider;
+    }
     // Across it uses its own width, down the player's height: it settles at
     // (player X - 4, player Y + 1.2).
     AX = ((X - (player.X - 20) - Width * 0.4L) * Divider + AX) * Ease;
@@ -46,5 +47,4 @@ void TNinja::Draw()
     NinjaDestinationRect.Top = float(Y);
     NinjaDestinationRect.SetWidth(Width);
     NinjaDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().NinjaImage, NinjaSourceRect, NinjaDestinationRect, TSampling::Smooth);
 }

@@ -2,11 +2,13 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 // A ninja star chasing the player on a damped spring.
 class TNinja {
 public:
     static TNinja Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect NinjaSourceRect;
     TFloatRect NinjaDestinationRect;

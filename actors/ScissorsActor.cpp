@@ -4,8 +4,6 @@
 #include "Game.h"
 #include "PlayArea.h"
 #include "SineCosine.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -21,25 +19,26 @@ TScissors TScissors::Create(long double X, long double Y)
     TScissors s;
     s.X = X;
     s.Y = Y;
-    s.BulletSourceRect.SetWidth(s.Width);
-    s.BulletSourceRect.SetHeight(s.Height);
+    s.ScissorsSourceRect.SetWidth(s.Width);
+    s.ScissorsSourceRect.SetHeight(s.Height);
     return s;
 }
 
-void TScissors::Draw()
+void TScissors::Draw(TGame& game)
 {
     // Wholly past the left edge: re-enter beyond the right one.
-    if (X < -Width)
+    if (X < -Width) {
         X = PlayAreaWidth + Width;
+        game.Output.Emit(TGameEventKind::ScissorsReturn, X, Y);
+    }
     X = X - Speed;
     Angle = Angle + AngleStep;
     Y = Y + SineCosineOf(Angle).Cosine * WaveAmplitude;
-    BulletDestinationRect.Left = float(X);
-    BulletDestinationRect.Top = float(Y);
-    BulletDestinationRect.SetWidth(Width);
-    BulletDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().ScissorsImage, BulletSourceRect, BulletDestinationRect, TSampling::Smooth);
-    TZumbrel& player = Game().Player;
+    ScissorsDestinationRect.Left = float(X);
+    ScissorsDestinationRect.Top = float(Y);
+    ScissorsDestinationRect.SetWidth(Width);
+    ScissorsDestinationRect.SetHeight(Height);
+    TZumbrel& player = game.Player;
     if (CentreContact(X, Y, Width, Height, ContactFactor, player))
         player.Hit = true;
 }

@@ -2,14 +2,16 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 // Scissors fly left in a wave and re-enter from beyond the right edge.
 class TScissors {
 public:
     static TScissors Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
-    TFloatRect BulletSourceRect;
-    TFloatRect BulletDestinationRect;
+    TFloatRect ScissorsSourceRect;
+    TFloatRect ScissorsDestinationRect;
     long double X = 0;
     long double Y = 0;
     long double Width = 45;

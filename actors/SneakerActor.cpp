@@ -1,9 +1,8 @@
 #include "SneakerActor.h"
 
+#include "Carrying.h"
 #include "Game.h"
 #include "PlayArea.h"
-#include "SpriteDrawing.h"
-#include "Sprites.h"
 
 #include <cmath>
 
@@ -22,7 +21,7 @@ TSneaker TSneaker::Create(long double X, long double Y)
     return s;
 }
 
-void TSneaker::Draw()
+void TSneaker::Draw(TGame& game)
 {
     if (X < SneakerX)
         Direction = Speed;
@@ -30,8 +29,10 @@ void TSneaker::Draw()
         Direction = -Speed;
     // Feet less than 2 above and 10 below its top, the player's left edge
     // near a point 4 left of its own, and falling.
-    TZumbrel& p = Game().Player;
-    if (p.Y + p.Height - Y < 10 && Y - p.Y < 55 && fabsl(X - 4 - p.X) < 12 && p.YSpeed > 0) {
+    TZumbrel& p = game.Player;
+    const bool caught = p.Y + p.Height - Y < 10 && Y - p.Y < 55 && fabsl(X - 4 - p.X) < 12 && p.YSpeed > 0;
+    NoteCarrying(game.Output, Carrying, caught, X, Y);
+    if (caught) {
         p.Y = Y - p.Height - 1;
         p.YSpeed = 0;
         p.X = p.X + Direction;
@@ -42,5 +43,4 @@ void TSneaker::Draw()
     SneakerDestinationRect.Top = float(Y);
     SneakerDestinationRect.SetWidth(Width);
     SneakerDestinationRect.SetHeight(Height);
-    DrawSprite(TSprites::Get().SneakerImage, SneakerSourceRect, SneakerDestinationRect, TSampling::Smooth);
 }

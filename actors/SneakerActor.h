@@ -2,6 +2,8 @@
 
 #include "FloatRect.h"
 
+class TGame;
+
 #include <cstdint>
 
 // A sneaker shuttling between its start and the right edge of the Stage,
@@ -9,7 +11,7 @@
 class TSneaker {
 public:
     static TSneaker Create(long double X, long double Y);
-    void Draw();
+    void Draw(TGame& game);
 
     TFloatRect SneakerSourceRect;
     TFloatRect SneakerDestinationRect;
@@ -19,4 +21,5 @@ public:
     long double Width = 38;
     long double Height = 27;
     std::int32_t Direction = 3;  // pixels per frame, signed
+    bool Carrying = false;  // the last step caught the player
 };

@@ -19,13 +19,6 @@ struct TLevelFacts {
     std::size_t SwitchPoints = 0;
 };
 
-std::size_t ActorCount(const TGame& g)
-{
-    return g.BulletArray.size() + g.SneakerArray.size() + g.BubbleArray.size() + g.CupArray.size() +
-           g.LightningArray.size() + g.NinjaArray.size() + g.CDArray.size() + g.LetterArray.size() +
-           g.LightArray.size() + g.ScissorsArray.size();
-}
-
 const std::vector<TLevelFacts>& AllLevels()
 {
     static const std::vector<TLevelFacts> levels = [] {
@@ -37,7 +30,6 @@ const std::vector<TLevelFacts>& AllLevels()
             if (!picture.Ok())
                 continue;
             TGame game;
-            game.DrawingEnabled = false;
             game.ComposeAndScan(picture.Picture);
             const std::size_t points = game.GreenPoints.size() + game.YellowPoints.size() + game.GrayPoints.size() +
                                        game.PinkPoints.size() + game.BluePoints.size();

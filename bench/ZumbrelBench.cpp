@@ -3,9 +3,11 @@
 // for machine-readable output).
 #include "AllocationCounter.h"
 #include "BenchLevels.h"
+#include "FramePainter.h"
 #include "Game.h"
 #include "LevelSolver.h"
 #include "PixelsCalculation.h"
+#include "PlayArea.h"
 #include "ScriptedPlay.h"
 
 #include <QGuiApplication>
@@ -51,12 +53,15 @@ void Restart(TGame& game, const QImage& picture)
         game.StartGame(picture);
 }
 
-void RunFrames(benchmark::State& state, bool drawing, const TBenchLevel& level)
+// A frame with painting is what the window does: the step, then its draws
+// painted onto the Animation picture.
+void RunFrames(benchmark::State& state, bool painting, const TBenchLevel& level)
 {
     if (!Measurable(state, level))
         return;
+    QImage animation(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    animation.fill(Transparent);
     TGame game;
-    game.DrawingEnabled = drawing;
     game.StartGame(level.Picture);
     std::int64_t frame = 0;
     std::uint64_t allocations = 0;
@@ -64,6 +69,8 @@ void RunFrames(benchmark::State& state, bool drawing, const TBenchLevel& level)
         ApplyKeys(game.Keyboard, BusyKeys(++frame));
         const std::uint64_t before = AllocationCount();
         game.LoopTimer();
+        if (painting)
+            PaintFrame(game.Output, animation);
         allocations += AllocationCount() - before;
         if (NeedsRestart(game, frame)) {
             state.PauseTiming();
@@ -94,7 +101,6 @@ void BM_ScanLevel(benchmark::State& state)
     if (!Measurable(state, level))
         return;
     TGame game;
-    game.DrawingEnabled = false;
     for (auto _ : state)
         game.ComposeAndScan(level.Picture);
 }
@@ -105,9 +111,7 @@ void BM_PaintPoints(benchmark::State& state)
     if (!Measurable(state, level))
         return;
     TGame game;
-    game.DrawingEnabled = false;
     game.ComposeAndScan(level.Picture);
-    TGameScope scope(game);
     // The largest colour list, switched off and on again.
     const TPointList* largest = &game.GreenPoints;
     for (const TPointList* list : {&game.YellowPoints, &game.GrayPoints, &game.PinkPoints, &game.BluePoints})
@@ -115,8 +119,8 @@ void BM_PaintPoints(benchmark::State& state)
             largest = list;
     const TColour colour = game.Stage.Pixel((*largest)[0].X, (*largest)[0].Y);
     for (auto _ : state) {
-        PaintPoints(*largest, Transparent);
-        PaintPoints(*largest, colour);
+        PaintPoints(game.Stage, *largest, Transparent);
+        PaintPoints(game.Stage, *largest, colour);
     }
     state.counters["points"] = double(largest->size());
 }

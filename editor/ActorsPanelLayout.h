@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ColourCodes.h"
+
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -48,6 +51,17 @@ constexpr std::array<TPanelImagePlace, 32> ActorsPanelImages{{
     {"Image4", 60, 216},
     {"Scissors", 72, 384},
 }};
+
+// Every sticker of the code table has its place on the panel.
+constexpr bool EveryStickerHasAPlace()
+{
+    for (const TCodeEntry& entry : CodeTable)
+        if (std::none_of(ActorsPanelImages.begin(), ActorsPanelImages.end(),
+                         [&](const TPanelImagePlace& place) { return place.Control == entry.Sticker; }))
+            return false;
+    return true;
+}
+static_assert(EveryStickerHasAPlace(), "a sticker of the code table has no place on the actors panel");
 
 // Every image's control is the size of its picture, except the crown's,
 // which is wider and shows its 46 x 33 picture centred.

@@ -11,6 +11,7 @@
 #include "PictureCodec.h"
 #include "PictureView.h"
 #include "PlayArea.h"
+#include "ProgramCaption.h"
 #include "ScriptedPlay.h"
 #include "StickerBook.h"
 #include "ZumbrelMainUnit.h"
@@ -33,7 +34,7 @@ namespace {
 const QString FileFilter = QStringLiteral("PNG(*.png)");
 const QString OfferedSaveName = QStringLiteral("Level.png");
 const QString PngExtension = QStringLiteral(".png");
-const QString WindowTitle = QStringLiteral("Zumbrel");
+const QString WindowTitle = ProgramCaption;
 const QString UntitledName = QStringLiteral("Untitled");
 const QString AutosaveName = QStringLiteral("autosave.png");
 
@@ -83,6 +84,11 @@ TZumbrelForm::TKeySource PlayedBy(const TKeyScript& solution)
         keys.Escape = keyboard.Down(VkEscape);
         ApplyKeys(keyboard, keys);
     };
+}
+
+QString CannotOpen(const TPictureResult& failure)
+{
+    return QStringLiteral("Cannot open %1").arg(failure.Error);
 }
 
 TUnsavedAnswer AskWithMessageBox(QWidget* window, const QString& designName)
@@ -306,6 +312,7 @@ void TLevelEditor::LevelDesignClick()
     const std::optional<TMarkerLoss> loss = TMarkerLoss::Of(layer, before, FDesign.Picture());
     const QString note = loss ? loss->Describe(FChosenSticker) : QString();
     EndStep(loss ? QStringList{note} : QStringList{});
+    emit Stamped();
     if (loss)
         ShowNotice(note);
 }
@@ -380,6 +387,7 @@ bool TLevelEditor::SaveDesign()
     FFileName = QFileInfo(path).fileName();
     RemoveAutosave();
     UpdateCaption();
+    emit Saved();
     return true;
 }
 
@@ -444,22 +452,44 @@ void TLevelEditor::PlayDesign(const TKeyScript& solution)
     FForm.StartGame(FDesign.Picture(), solution.FrameCount() > 0 ? PlayedBy(solution) : nullptr);
 }
 
+void TLevelEditor::PlayFile(const QString& path)
+{
+    const TPictureResult opened = LoadLevelPicture(path);
+    if (!opened.Ok()) {
+        FForm.ShowError(CannotOpen(opened));
+        return;
+    }
+    FForm.PlayLoneLevel(opened.Picture);
+}
+
+void TLevelEditor::EditFile(const QString& path)
+{
+    FLastOpened = path;
+    if (SettleUnsavedWork())
+        LoadFile(path);
+}
+
 bool TLevelEditor::LoadChosenFile()
 {
     const QString chosen = OpenDialog(FLastOpened);
     if (chosen.isEmpty())
         return false;
     FLastOpened = chosen;
-    const TPictureResult opened = LoadLevelPicture(chosen);
+    return LoadFile(chosen);
+}
+
+bool TLevelEditor::LoadFile(const QString& path)
+{
+    const TPictureResult opened = LoadLevelPicture(path);
     if (!opened.Ok()) {
-        FForm.ShowError(QStringLiteral("Cannot open %1").arg(opened.Error));
+        FForm.ShowError(CannotOpen(opened));
         return false;
     }
     BeginStep();
     FDesign.Replace(opened.Picture);
     EndStep({}, true);
     FSavedState = FHistory.State();
-    FFileName = QFileInfo(chosen).fileName();
+    FFileName = QFileInfo(path).fileName();
     UpdateCaption();
     RemoveAutosave();
     return true;

@@ -98,6 +98,13 @@ public:
     // earlier run left unsaved.
     void OfferRecovery();
 
+    // A level file named on the command line, without a dialog: played at
+    // once as a lone level, or opened as "Open" opens it (the editor screen
+    // is the caller's to show). A file that cannot be opened is reported as
+    // "Open" and "Open Level" report it.
+    void PlayFile(const QString& path);
+    void EditFile(const QString& path);
+
     // True while the design differs from what was last saved or opened (or
     // from the empty start).
     bool Modified() const { return FHistory.State() != FSavedState; }
@@ -122,6 +129,11 @@ public:
     // <data folder>/Zumbrel/autosave.png, beside the progress file.
     QString AutosavePath;
 
+signals:
+    // A sticker went onto the design; the design went into a file.
+    void Stamped();
+    void Saved();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -139,6 +151,7 @@ private:
     // when the design now holds it; a file that cannot be decoded leaves the
     // design as it was and says why, so unsaved work is never lost to it.
     bool LoadChosenFile();
+    bool LoadFile(const QString& path);
 
     // An undoable step runs from BeginStep to EndStep: a whole stroke, a
     // stamp, a Clear. Steps that start the design over (Clear, Open) end the

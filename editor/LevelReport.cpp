@@ -11,26 +11,6 @@
 
 namespace {
 
-struct TActorKind {
-    const char* Singular;
-    const char* Plural;
-    std::size_t (*Count)(const TGame&);
-};
-
-// In the order the game draws them.
-const std::array<TActorKind, 10> ActorKinds{{
-    {"bubble", "bubbles", [](const TGame& g) { return g.BubbleArray.size(); }},
-    {"cup", "cups", [](const TGame& g) { return g.CupArray.size(); }},
-    {"letter", "letters", [](const TGame& g) { return g.LetterArray.size(); }},
-    {"sneaker", "sneakers", [](const TGame& g) { return g.SneakerArray.size(); }},
-    {"lamp", "lamps", [](const TGame& g) { return g.LightArray.size(); }},
-    {"CD", "CDs", [](const TGame& g) { return g.CDArray.size(); }},
-    {"ninja", "ninjas", [](const TGame& g) { return g.NinjaArray.size(); }},
-    {"scissors", "scissors", [](const TGame& g) { return g.ScissorsArray.size(); }},
-    {"lightning", "lightnings", [](const TGame& g) { return g.LightningArray.size(); }},
-    {"bullet", "bullets", [](const TGame& g) { return g.BulletArray.size(); }},
-}};
-
 struct TSwitchKind {
     const char* Colour;
     TColour Plus;
@@ -96,13 +76,14 @@ TLevelReport TLevelReport::Of(const QImage& design)
     report.Starts = Patches(played, StartCode);
 
     TGame game;
-    game.DrawingEnabled = false;
     game.ComposeAndScan(played);
     report.UsedStart = QPoint(game.StartX - LevelLeft, game.StartY - LevelTop);
     report.HasCrown = Holds(game.Stage, CrownCode, CrownCode);
-    for (const TActorKind& kind : ActorKinds)
-        if (const int count = int(kind.Count(game)); count > 0)
-            report.Actors.push_back({QLatin1String(count == 1 ? kind.Singular : kind.Plural), count});
+    // In the order the game draws them.
+    for (const auto* kinds : {&ActorKindsBeforePlayer(), &ActorKindsAfterPlayer()})
+        for (const TActorKind* kind : *kinds)
+            if (const int count = int(kind->Count(game)); count > 0)
+                report.Actors.push_back({QString::fromLatin1(count == 1 ? kind->Singular : kind->Plural), count});
     for (const TSwitchKind& kind : SwitchKinds)
         if ((game.*kind.Ground).empty() && Holds(game.Stage, kind.Plus, kind.Minus))
             report.SwitchColoursWithoutGround << QLatin1String(kind.Colour);

@@ -1,5 +1,7 @@
 #include "StickerBook.h"
 
+#include "ActorsPanelLayout.h"
+#include "ColourCodes.h"
 #include "Sprites.h"
 
 #include <QHash>
@@ -13,13 +15,15 @@ QImage StickerPicture(const QString& control)
     return *found;
 }
 
+// The panel's images that carry a marker, in the panel's order.
 const QStringList& StickerNames()
 {
-    static const QStringList names{
-        "MinusYellow", "MinusGreen", "PlusPink", "PlusYellow", "PlusBlue", "PlusGray", "PlusGreen",
-        "Sneaker", "MinusPink", "MinusGray", "MinusBlue", "Cup", "CrownSticker", "ZumbrelSticker",
-        "Light", "Seat", "Gun", "Cloud", "Letter", "Pipe", "Flask", "Tape", "Air", "Ninja",
-        "Image4", "Scissors",
-    };
+    static const QStringList names = [] {
+        QStringList stickers;
+        for (const TPanelImagePlace& place : ActorsPanelImages)
+            if (IsStickerName(place.Control))
+                stickers << QString::fromLatin1(place.Control.data(), qsizetype(place.Control.size()));
+        return stickers;
+    }();
     return names;
 }

@@ -8,5 +8,5 @@
 // stickers and the 6 swatches, by control name ("Gun", "CrownSticker").
 QImage StickerPicture(const QString& control);
 
-// The names of the 26 stickers, in the panel's creation order.
+// The names of the 26 stickers of the code table, in the panel's creation order.
 const QStringList& StickerNames();

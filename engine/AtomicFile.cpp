@@ -90,12 +90,36 @@ void SyncFolder(const QString& target)
     ::close(fd);
 }
 
+// A device or a named pipe (say --out /dev/null or /dev/stdout) is written
+// to as it is: a rename would put a plain file in its place. Opening does not
+// wait for a pipe's reader; writing then may.
+QString WriteToSpecialFile(const QString& path, const QByteArray& target, const QByteArray& content)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Failure(path, errno);
+    const bool written = ::fcntl(fd, F_SETFL, 0) == 0 && WriteAll(fd, content);
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed)
+        return Failure(path, written ? errno : writeError);
+    return {};
+}
+
+bool IsSpecialFile(const QByteArray& target)
+{
+    struct stat info {};
+    return ::stat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
 }  // namespace
 
 QString WriteFileAtomically(const QString& path, const QByteArray& content)
 {
     const QString target = ResolvedTarget(path);
     const QByteArray targetName = QFile::encodeName(target);
+    if (IsSpecialFile(targetName))
+        return WriteToSpecialFile(path, targetName, content);
     QByteArray temporaryName;
     const int fd = CreateTemporary(target, temporaryName);
     if (fd < 0)

@@ -11,5 +11,6 @@
 // message naming the file and the reason. Returns an empty string on success.
 //
 // A target that is a symbolic link is written through the link, and a file
-// that is replaced keeps its permissions.
+// that is replaced keeps its permissions. A device or a named pipe is written
+// to directly, never replaced.
 QString WriteFileAtomically(const QString& path, const QByteArray& content);

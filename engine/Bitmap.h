@@ -54,7 +54,6 @@ public:
         return QImage(reinterpret_cast<const uchar*>(FData), FWidth, FHeight, FWidth * 4,
                       QImage::Format_ARGB32_Premultiplied);
     }
-    QImage ToImage() const { return Image().copy(); }
 
     const TColour* Data() const { return FData; }
     bool SharesPixelsWith(const TBitmap& other) const { return FData == other.FData; }

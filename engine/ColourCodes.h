@@ -97,6 +97,15 @@ constexpr std::array<TStageColour, 5> StageColours{{
     {"Green", GreenStage},
 }};
 
+// True when the name is that of one of the 26 stickers.
+constexpr bool IsStickerName(std::string_view name)
+{
+    for (const TCodeEntry& entry : CodeTable)
+        if (entry.Sticker == name)
+            return true;
+    return false;
+}
+
 // True when a game value is one of the 26 markers.
 constexpr bool IsCodeValue(TColour gameValue)
 {

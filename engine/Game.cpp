@@ -3,10 +3,7 @@
 #include "PixelsCalculation.h"
 #include "PlayArea.h"
 
-#include <QPainter>
-
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -19,12 +16,9 @@ constexpr int JoltDegrees = 2;
 constexpr int WinSteps = 26;
 constexpr long double WinRingRadius = 80;
 constexpr int WinDotSize = 12;
-constexpr QRgb Gold = 0xFFFFD700;
+constexpr TColour Gold = 0xFFFFD700;
 
 }  // namespace
-
-TGameScope::TGameScope(TGame& game) : FPrevious(CurrentGameOfThread) { CurrentGameOfThread = &game; }
-TGameScope::~TGameScope() { CurrentGameOfThread = FPrevious; }
 
 int LevelNumberOf(const QString& levelName)
 {
@@ -32,19 +26,11 @@ int LevelNumberOf(const QString& levelName)
     return (levelName.size() == 6 ? levelName.right(1) : levelName.right(2)).toInt();
 }
 
-TGame::TGame() : Animation(LevelWidth, LevelHeight, QImage::Format_ARGB32_Premultiplied)
-{
-    Animation.fill(Transparent);
-}
-
 void TGame::ComposeAndScan(const QImage& picture)
 {
-    TGameScope scope(*this);
     Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
-    Animation = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
-    Animation.fill(Transparent);
     Stage.CopyFrom(picture, LevelLeft, LevelTop, LevelWidth, LevelHeight);
-    ScanLevel();
+    ScanLevel(*this);
 }
 
 void TGame::StartGame(const QImage& picture)
@@ -55,7 +41,6 @@ void TGame::StartGame(const QImage& picture)
 
 void TGame::StartScanned()
 {
-    TGameScope scope(*this);
     Player = TZumbrel::Create(StartX, StartY);
     DrawFrame();
     // A first frame that already hit, won or left has stopped the frames
@@ -67,33 +52,14 @@ void TGame::StartScanned()
 
 void TGame::DrawFrame()
 {
-    TGameScope scope(*this);
+    Output.Begin();
+    Output.ClearPicture();
     FrameHit = FrameWon = FrameLeft = false;
-    if (DrawingEnabled)
-        ClearAnimation();
-    // Each array's length is read afresh: the player's step may end the game
-    // and empty the arrays that follow it.
-    for (std::size_t i = 0; i < BubbleArray.size(); ++i)
-        BubbleArray[i].Draw();
-    for (std::size_t i = 0; i < CupArray.size(); ++i)
-        CupArray[i].Draw();
-    for (std::size_t i = 0; i < LetterArray.size(); ++i)
-        LetterArray[i].Draw();
-    for (std::size_t i = 0; i < SneakerArray.size(); ++i)
-        SneakerArray[i].Draw();
-    for (std::size_t i = 0; i < LightArray.size(); ++i)
-        LightArray[i].Draw();
-    Player.Draw();
-    for (std::size_t i = 0; i < CDArray.size(); ++i)
-        CDArray[i].Draw();
-    for (std::size_t i = 0; i < NinjaArray.size(); ++i)
-        NinjaArray[i].Draw();
-    for (std::size_t i = 0; i < ScissorsArray.size(); ++i)
-        ScissorsArray[i].Draw();
-    for (std::size_t i = 0; i < LightningArray.size(); ++i)
-        LightningArray[i].Draw();
-    for (std::size_t i = 0; i < BulletArray.size(); ++i)
-        BulletArray[i].Draw();
+    for (const TActorKind* kind : ActorKindsBeforePlayer())
+        kind->StepAll(*this, *kind);
+    Player.Draw(*this);
+    for (const TActorKind* kind : ActorKindsAfterPlayer())
+        kind->StepAll(*this, *kind);
 }
 
 void TGame::LoopTimer()
@@ -104,6 +70,7 @@ void TGame::LoopTimer()
 
 void TGame::Timer1Timer()
 {
+    Output.Begin();
     if (FrameCount < SlowFrameCount) {
         RotationAngle = JoltDegrees;
         Timer2Enabled = true;
@@ -113,17 +80,18 @@ void TGame::Timer1Timer()
 
 void TGame::Timer2Timer()
 {
+    Output.Begin();
     RotationAngle = 0;
     Timer2Enabled = false;
 }
 
 void TGame::RestartLevelTimer()
 {
-    TGameScope scope(*this);
+    Output.Begin();
     Player.Hit = false;
     Player.X = Player.ZumbrelX;
     Player.Y = Player.ZumbrelY;
-    RestoreSwitchBlocks();
+    RestoreSwitchBlocks(*this);
     for (TNinja& ninja : NinjaArray) {
         ninja.X = ninja.NinjaX;
         ninja.Y = ninja.NinjaY;
@@ -133,35 +101,35 @@ void TGame::RestartLevelTimer()
     RestartLevelEnabled = false;
     LoopEnabled = true;
     Timer1Enabled = true;
+    Output.Emit(TGameEventKind::Restart, Player.X, Player.Y);
 }
 
 void TGame::WinSequence()
 {
     LoopEnabled = false;
     Stage.Fill(Transparent);
-    if (DrawingEnabled) {
-        ClearAnimation();
-        Player.Win();
-    }
+    Output.ClearPicture();
+    Player.Win(*this);
     WinEnabled = true;
     FrameWon = true;
 }
 
 void TGame::WinTimer()
 {
-    TGameScope scope(*this);
+    Output.Begin();
     Timer1Enabled = false;
     WinStep = WinStep + 1;
     const std::int32_t k = WinStep;
     const long double angle = static_cast<long double>(k) / 4;
     const long double x = Player.X + Player.Width * 0.5L - 7 + WinRingRadius * cosl(angle);
     const long double y = Player.Y + Player.Height * 0.5L - 7 + WinRingRadius * sinl(angle);
-    if (DrawingEnabled)
-        DrawWinDot(x, y);
+    // Nothing clears the picture during the celebration, so earlier dots stay.
+    Output.DrawDisc({double(x), double(y), WinDotSize, Gold});
     if (k < WinSteps)
         return;
     WinEnabled = false;
     WinStep = 0;
+    Output.Emit(TGameEventKind::Won, Player.X, Player.Y);
     if (!CurrentLevelName.isEmpty() && Host)
         Host->MarkLevelFinished(CurrentLevelName, LevelNumberOf(CurrentLevelName));
     LeaveGame();
@@ -171,7 +139,6 @@ void TGame::WinTimer()
 // behind the next screen.
 void TGame::LeaveGame()
 {
-    TGameScope scope(*this);
     LoopEnabled = false;
     RestartLevelEnabled = false;
     WinEnabled = false;
@@ -182,7 +149,7 @@ void TGame::LeaveGame()
         return;
     }
     FreeArrays();
-    ClearAnimation();
+    Output.ClearPicture();
     Timer1Enabled = false;
     if (Host)
         Host->ShowEditor();
@@ -190,31 +157,6 @@ void TGame::LeaveGame()
 
 void TGame::FreeArrays()
 {
-    BulletArray.clear();
-    SneakerArray.clear();
-    BubbleArray.clear();
-    CupArray.clear();
-    LightningArray.clear();
-    NinjaArray.clear();
-    CDArray.clear();
-    LetterArray.clear();
-    LightArray.clear();
-    ScissorsArray.clear();
-}
-
-// A whole-bitmap clear goes straight to the memory.
-void TGame::ClearAnimation()
-{
-    std::memset(Animation.bits(), 0, std::size_t(Animation.sizeInBytes()));
-}
-
-// Drawn into the Animation bitmap, over the win pose; nothing clears it
-// during the celebration, so earlier dots stay.
-void TGame::DrawWinDot(long double x, long double y)
-{
-    QPainter painter(&Animation);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor::fromRgba(Gold));
-    painter.setBrush(QColor::fromRgba(Gold));
-    painter.drawEllipse(QRectF(double(x), double(y), WinDotSize, WinDotSize));
+    for (const TActorKind& kind : ActorKinds)
+        kind.Clear(*this);
 }

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "ActorTable.h"
 #include "Bitmap.h"
+#include "FrameOutput.h"
 #include "Keyboard.h"
 #include "PointList.h"
 #include "ZumbrelActor.h"
-
-#include "BubbleActor.h"
-#include "BulletActor.h"
-#include "CDActor.h"
-#include "CupActor.h"
-#include "LetterActor.h"
-#include "LightActor.h"
-#include "LightningActor.h"
-#include "NinjaActor.h"
-#include "ScissorsActor.h"
-#include "SneakerActor.h"
 
 #include <QImage>
 #include <QString>
@@ -22,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+class TGame;
 class TStageVariants;
 
 // What a game asks of the window around it: the screen changes at its end
@@ -34,15 +26,22 @@ public:
     virtual void MarkLevelFinished(const QString& levelName, int levelNumber) = 0;
 };
 
+// Told when a plus switch touched in play brings its colour's blocks back,
+// while the probe that touched it is still running: the player is where that
+// probe found it. Tools that judge levels watch with it; play never sets one.
+class TRestoreWatcher {
+public:
+    virtual ~TRestoreWatcher() = default;
+    virtual void BlocksRestored(const TGame& game, const TPointList& restored) = 0;
+};
+
 // One game: the composed Stage, the actors, the player, the switch state and
 // the game's timers, with the lifecycle operations that the window's timers
-// drive. A plain value: copying it branches the game. Its operations make it
-// the current game of the thread (Game()) while they run, which is how the
-// player, the actors and the pixel world reach it.
-class TGame {
+// drive. A plain value: copying it branches the game. The player, the actors
+// and the pixel world are handed the game they work on. The actor arrays
+// (BulletArray, ...) are those of the actor table.
+class TGame : public TActorArrays {
 public:
-    TGame();
-
     void StartGame(const QImage& picture);
     // The first half of a start: the picture composed onto a new Stage and
     // scanned, without the player and its first frame.
@@ -64,20 +63,7 @@ public:
     bool Running() const { return LoopEnabled || RestartLevelEnabled || WinEnabled; }
 
     TBitmap Stage;
-    QImage Animation;
     TZumbrel Player;
-
-    // Drawn in this order each frame; the player comes after the lamps.
-    std::vector<TBubble> BubbleArray;
-    std::vector<TCup> CupArray;
-    std::vector<TLetter> LetterArray;
-    std::vector<TSneaker> SneakerArray;
-    std::vector<TLight> LightArray;
-    std::vector<TCD> CDArray;
-    std::vector<TNinja> NinjaArray;
-    std::vector<TScissors> ScissorsArray;
-    std::vector<TLightning> LightningArray;
-    std::vector<TBullet> BulletArray;
 
     TPointList GreenPoints;
     TPointList YellowPoints;
@@ -109,37 +95,16 @@ public:
     bool FrameWon = false;
     bool FrameLeft = false;
 
+    // What the last operation drew and what happened in it. The window
+    // paints it onto its Animation picture; headless play never does.
+    TFrameOutput Output;
+
     TKeyboard Keyboard;
-    bool DrawingEnabled = true;  // off for headless stepping and search
     // Set by a search: its copies of the game share the Stages that
     // switching gives instead of each painting its own.
     TStageVariants* StageVariants = nullptr;
     TGameHost* Host = nullptr;
-
-private:
-    void ClearAnimation();
-    void DrawWinDot(long double x, long double y);
-};
-
-// The game whose operation is running on this thread. Every probe goes
-// through here, so it is an inline read of a constant-initialised variable.
-inline thread_local TGame* CurrentGameOfThread = nullptr;
-
-inline TGame& Game()
-{
-    return *CurrentGameOfThread;
-}
-
-// Makes a game current on this thread for the lifetime of the scope.
-class TGameScope {
-public:
-    explicit TGameScope(TGame& game);
-    ~TGameScope();
-    TGameScope(const TGameScope&) = delete;
-    TGameScope& operator=(const TGameScope&) = delete;
-
-private:
-    TGame* FPrevious;
+    TRestoreWatcher* RestoreWatcher = nullptr;
 };
 
 // The level number of a built-in level's name: "Level7" gives 7.

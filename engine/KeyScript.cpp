@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -37,9 +38,31 @@ QString KeysText(const TFrameKeys& keys)
     return text.isEmpty() ? QStringLiteral("-") : text;
 }
 
+constexpr std::int32_t MaxRunCount = std::numeric_limits<std::int32_t>::max();
+
+// How much of a bad line an error message shows.
+constexpr int QuotedLength = 40;
+
+// A line from outside, made safe and short for a one-line message: control
+// characters (escape sequences, NUL) are shown as codes, and a long line is
+// cut.
+QString QuotedForMessage(const QString& line)
+{
+    QString shown;
+    for (const QChar c : line.left(QuotedLength)) {
+        if (c.isPrint())
+            shown += c;
+        else
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    }
+    if (line.size() > QuotedLength)
+        shown += QStringLiteral("...");
+    return u'"' + shown + u'"';
+}
+
 }  // namespace
 
-std::optional<TKeyScript> TKeyScript::Parse(const QString& text, QString* error)
+TKeyScriptResult TKeyScript::Parse(const QString& text)
 {
     TKeyScript script;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -51,14 +74,11 @@ std::optional<TKeyScript> TKeyScript::Parse(const QString& text, QString* error)
         const std::optional<TFrameKeys> keys = ParseKeys(words[0]);
         bool countOk = true;
         const int count = words.size() > 1 ? words[1].toInt(&countOk) : 1;
-        if (!keys || !countOk || count < 1 || words.size() > 2) {
-            if (error)
-                *error = QStringLiteral("line %1: expected KEYS [COUNT], got \"%2\"").arg(i + 1).arg(line);
-            return std::nullopt;
-        }
+        if (!keys || !countOk || count < 1 || words.size() > 2)
+            return {{}, QStringLiteral("line %1: expected KEYS [COUNT], got %2").arg(i + 1).arg(QuotedForMessage(line))};
         script.Append(*keys, count);
     }
-    return script;
+    return {script, {}};
 }
 
 QString TKeyScript::ToText() const
@@ -74,7 +94,8 @@ void TKeyScript::Append(const TFrameKeys& keys, std::int32_t count)
 {
     if (count < 1)
         return;
-    if (!FRuns.empty() && FRuns.back().Keys == keys) {
+    // A run that would grow past its counter's range starts a new one.
+    if (!FRuns.empty() && FRuns.back().Keys == keys && FRuns.back().Count <= MaxRunCount - count) {
         FRuns.back().Count += count;
         FRunEnds.back() += count;
     } else {

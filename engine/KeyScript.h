@@ -19,6 +19,8 @@ struct TFrameKeys {
 // each non-empty line not starting with '#' is `KEYS [COUNT]`, KEYS being '-'
 // (no key) or letters of R (Right), L (Left), J (Space, jump), E (Escape), and
 // COUNT (default 1) the number of consecutive frames that hold them.
+struct TKeyScriptResult;
+
 class TKeyScript {
 public:
     struct TRun {
@@ -26,7 +28,7 @@ public:
         std::int32_t Count = 1;
     };
 
-    static std::optional<TKeyScript> Parse(const QString& text, QString* error);
+    static TKeyScriptResult Parse(const QString& text);
     QString ToText() const;
 
     void Append(const TFrameKeys& keys, std::int32_t count = 1);
@@ -39,4 +41,11 @@ private:
     std::vector<TRun> FRuns;
     std::vector<std::int64_t> FRunEnds;  // frame number of each run's last frame
     std::int64_t FFrames = 0;
+};
+
+// A parsed script, or why the text is not one (the line and what it held).
+struct TKeyScriptResult {
+    TKeyScript Script;
+    QString Error;
+    bool Ok() const { return Error.isEmpty(); }
 };

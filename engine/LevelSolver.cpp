@@ -98,7 +98,6 @@ TSolverResult SolveLevel(const QImage& picture, const TSolverOptions& options)
     TSolverResult result;
     TStageVariants variants;
     TGame scanned;
-    scanned.DrawingEnabled = false;
     scanned.StageVariants = &variants;
     scanned.ComposeAndScan(picture);
     result.ClosestX = scanned.StartX;

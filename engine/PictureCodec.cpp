@@ -1,11 +1,11 @@
 #include "PictureCodec.h"
 
 #include "AtomicFile.h"
+#include "BoundedFile.h"
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -90,10 +90,14 @@ QImage ToFilePicture(const QImage& gamePicture)
 
 TPictureResult LoadLevelPicture(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        return {{}, QStringLiteral("%1: the file does not exist").arg(path)};
-    QImageReader reader(path);
-    return Decode(reader, path);
+    const TFileBytes file = ReadBoundedFile(path, MaxLevelFileBytes);
+    if (!file.Ok())
+        return {{}, file.Error};
+    QBuffer buffer;
+    buffer.setData(file.Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return Decode(reader, QDir::toNativeSeparators(path));
 }
 
 TPictureResult DecodeLevelPicture(const QByteArray& bytes)

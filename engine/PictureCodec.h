@@ -24,6 +24,10 @@ TColour ToFileColour(TColour gameValue);
 // refused before any pixel memory is allocated.
 constexpr int MaxPictureSide = 4096;
 
+// The largest level file read. Even a 4096 x 4096 picture of noise packs into
+// less; anything larger is not a level.
+constexpr qint64 MaxLevelFileBytes = 80 * 1024 * 1024;
+
 struct TPictureResult {
     QImage Picture;  // Format_ARGB32_Premultiplied holding game values
     QString Error;   // empty on success

@@ -5,6 +5,7 @@
 #include "StageVariants.h"
 #include "SwitchColours.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -22,93 +23,76 @@ struct TScanMemory {
     }
 };
 
-constexpr std::int32_t BulletWindow = 10;
-constexpr std::int32_t BubbleWindow = 45;
-constexpr std::int32_t LightningWindow = 10;
+// One memory per actor class, used by the classes whose markers stay.
+using TScanMemories = std::array<TScanMemory, ActorKinds.size()>;
 
-struct TScanMemories {
-    TScanMemory LastBullet;
-    TScanMemory LastBubble;
-    TScanMemory LastLightning;
-};
+// A marker that stays is passed over near the last spawn of its class; any
+// other has its footprint cleared first, so one sticker makes one actor.
+void SpawnActor(TGame& g, const TActorKind& kind, TScanMemory& last, std::int32_t x, std::int32_t y)
+{
+    if (kind.SpawnWindow > 0 && last.Near(x, y, kind.SpawnWindow))
+        return;
+    const TMarkerFootprint& footprint = kind.Footprint;
+    if (footprint.Clears())
+        ClearStageRect(g.Stage, x + footprint.X, y + footprint.Y, footprint.W, footprint.H);
+    kind.Create(g, x + kind.SpawnOffset.X, y + kind.SpawnOffset.Y);
+    last = {x + kind.Remembered.X, y + kind.Remembered.Y};
+}
 
+// Every pixel of the level passes here: empty and opaque pixels, the vast
+// majority, never reach the look-up of the actor markers.
 void ScanPixel(TGame& g, TScanMemories& memory, std::int32_t x, std::int32_t y)
 {
-    switch (g.Stage.Pixel(x, y)) {
+    const TColour pixel = g.Stage.Pixel(x, y);
+    switch (pixel) {
+    case Transparent: break;
     case GreenStage: g.GreenPoints.push_back({x, y}); break;
     case YellowStage: g.YellowPoints.push_back({x, y}); break;
     case GrayStage: g.GrayPoints.push_back({x, y}); break;
     case PinkStage: g.PinkPoints.push_back({x, y}); break;
     case BlueStage: g.BluePoints.push_back({x, y}); break;
-    case GunCode:
-        if (!memory.LastBullet.Near(x, y, BulletWindow)) {
-            g.BulletArray.push_back(TBullet::Create(x, y));
-            memory.LastBullet = {x, y};
-        }
-        break;
-    case SneakerCode:
-        ClearStageRect(x - 5, y - 3, 39, 29);
-        g.SneakerArray.push_back(TSneaker::Create(x - 8, y - 3));
-        break;
-    case FlaskCode:
-        if (!memory.LastBubble.Near(x, y, BubbleWindow)) {
-            g.BubbleArray.push_back(TBubble::Create(x - 10, y - 20));
-            memory.LastBubble = {x - 8, y - 20};
-        }
-        break;
-    case CupCode:
-        ClearStageRect(x - 9, y, 40, 37);
-        g.CupArray.push_back(TCup::Create(x - 8, y - 2));
-        break;
-    case CloudCode:
-        if (!memory.LastLightning.Near(x, y, LightningWindow)) {
-            g.LightningArray.push_back(TLightning::Create(x - 8, y + 3));
-            memory.LastLightning = {x - 8, y + 3};
-        }
-        break;
-    case NinjaCode:
-        ClearStageRect(x - 18, y - 2, 41, 41);
-        g.NinjaArray.push_back(TNinja::Create(x, y));
-        break;
-    case Image4Code:
-        ClearStageRect(x - 10, y - 7, 45, 45);
-        g.CDArray.push_back(TCD::Create(x - 10, y));
-        break;
-    case LetterCode:
-        ClearStageRect(x - 6, y, 45, 32);
-        g.LetterArray.push_back(TLetter::Create(x - 6, y));
-        break;
-    case LightCode:
-        ClearStageRect(x - 13, y - 41, 28, 42);
-        g.LightArray.push_back(TLight::Create(x - 13, y - 41));
-        break;
-    case ScissorsCode:
-        ClearStageRect(x - 4, y - 4, 45, 36);
-        g.ScissorsArray.push_back(TScissors::Create(x - 4, y - 4));
-        break;
     case StartCode:
-        ClearStageRect(x, y - 44, 29, 59);
+        ClearStageRect(g.Stage, x, y - 44, 29, 59);
         g.StartX = x;
         g.StartY = y - 44;
         break;
-    default: break;
+    default:
+        if (AlphaOf(pixel) == 0xFF)
+            break;
+        if (const TActorKind* kind = ActorKindOfMarker(pixel))
+            SpawnActor(g, *kind, memory[std::size_t(kind - ActorKinds.data())], x, y);
+        break;
     }
 }
 
-void SwitchOn(TGame& g, const TSwitchColour& colour)
+// (x, y) is where the switch was touched, or the player for a restore.
+void SwitchOn(TGame& g, const TSwitchColour& colour, long double x, long double y)
 {
     if (g.*colour.On != 0)
         return;
     g.*colour.On = 1;
-    PaintPoints(g.*colour.Points, colour.Stage);
+    PaintPoints(g.Stage, g.*colour.Points, colour.Stage, g.StageVariants);
+    g.Output.Emit(TGameEventKind::SwitchOn, x, y, colour.Stage);
 }
 
-void SwitchOff(TGame& g, const TSwitchColour& colour)
+// A plus switch touched by a probe; the restore of a restart or a fall-out
+// goes through SwitchOn alone.
+void TouchPlus(TGame& g, const TSwitchColour& colour, long double x, long double y)
+{
+    if (g.*colour.On != 0)
+        return;
+    SwitchOn(g, colour, x, y);
+    if (g.RestoreWatcher)
+        g.RestoreWatcher->BlocksRestored(g, g.*colour.Points);
+}
+
+void SwitchOff(TGame& g, const TSwitchColour& colour, long double x, long double y)
 {
     if (g.*colour.On != 1)
         return;
     g.*colour.On = 0;
-    PaintPoints(g.*colour.Points, Transparent);
+    PaintPoints(g.Stage, g.*colour.Points, Transparent, g.StageVariants);
+    g.Output.Emit(TGameEventKind::SwitchOff, x, y, colour.Stage);
 }
 
 // Seat, Air and Pipe act only on probes below a line of the player's box.
@@ -122,17 +106,15 @@ constexpr long double TapeWalkPower = 16;
 
 }  // namespace
 
-void ClearStageRect(std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H)
+void ClearStageRect(TBitmap& stage, std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H)
 {
-    TBitmap& stage = Game().Stage;
     for (std::int32_t x = X; x <= X + W; ++x)
         for (std::int32_t y = Y; y <= Y + H; ++y)
             stage.SetPixel(x, y, Transparent);
 }
 
-void ScanLevel()
+void ScanLevel(TGame& g)
 {
-    TGame& g = Game();
     g.FreeArrays();
     g.GreenOn = g.YellowOn = g.GrayOn = g.PinkOn = g.BlueOn = 1;
     for (const TSwitchColour& colour : SwitchColours)
@@ -146,22 +128,21 @@ void ScanLevel()
     g.Timer1Enabled = true;
 }
 
-void TouchSpecialPixel(std::int32_t X, std::int32_t Y)
+void TouchSpecialPixel(TGame& g, std::int32_t X, std::int32_t Y)
 {
-    TGame& g = Game();
     TZumbrel& p = g.Player;
     const long double y = Y;
     switch (g.Stage.Pixel(X, Y)) {
-    case PlusGreenCode: SwitchOn(g, SwitchColours[0]); break;
-    case PlusYellowCode: SwitchOn(g, SwitchColours[1]); break;
-    case PlusGrayCode: SwitchOn(g, SwitchColours[2]); break;
-    case PlusPinkCode: SwitchOn(g, SwitchColours[3]); break;
-    case PlusBlueCode: SwitchOn(g, SwitchColours[4]); break;
-    case MinusGreenCode: SwitchOff(g, SwitchColours[0]); break;
-    case MinusYellowCode: SwitchOff(g, SwitchColours[1]); break;
-    case MinusGrayCode: SwitchOff(g, SwitchColours[2]); break;
-    case MinusPinkCode: SwitchOff(g, SwitchColours[3]); break;
-    case MinusBlueCode: SwitchOff(g, SwitchColours[4]); break;
+    case PlusGreenCode: TouchPlus(g, SwitchColours[0], X, Y); break;
+    case PlusYellowCode: TouchPlus(g, SwitchColours[1], X, Y); break;
+    case PlusGrayCode: TouchPlus(g, SwitchColours[2], X, Y); break;
+    case PlusPinkCode: TouchPlus(g, SwitchColours[3], X, Y); break;
+    case PlusBlueCode: TouchPlus(g, SwitchColours[4], X, Y); break;
+    case MinusGreenCode: SwitchOff(g, SwitchColours[0], X, Y); break;
+    case MinusYellowCode: SwitchOff(g, SwitchColours[1], X, Y); break;
+    case MinusGrayCode: SwitchOff(g, SwitchColours[2], X, Y); break;
+    case MinusPinkCode: SwitchOff(g, SwitchColours[3], X, Y); break;
+    case MinusBlueCode: SwitchOff(g, SwitchColours[4], X, Y); break;
     case SeatCode:
         if (y > p.Y + p.Height - SeatDepthFromFeet)
             p.YSpeed = SeatThrow;
@@ -171,7 +152,10 @@ void TouchSpecialPixel(std::int32_t X, std::int32_t Y)
             p.YSpeed = p.YSpeed - 1;
         break;
     case TapeCode: p.MaxWalkPower = TapeWalkPower; break;
-    case CrownCode: g.WinSequence(); break;
+    case CrownCode:
+        g.Output.Emit(TGameEventKind::Crown, X, Y);
+        g.WinSequence();
+        break;
     case PipeCode:
         if (y > p.Y + p.Height * PipeLine) {
             p.YSpeed = p.YSpeed - PipeLift;
@@ -184,22 +168,19 @@ void TouchSpecialPixel(std::int32_t X, std::int32_t Y)
     }
 }
 
-void PaintPoints(const TPointList& Points, TColour Color)
+void PaintPoints(TBitmap& stage, const TPointList& Points, TColour Color, TStageVariants* variants)
 {
-    TGame& g = Game();
-    TStageVariants* variants = g.StageVariants;
-    if (variants && variants->Recall(g.Stage, Points, Color))
+    if (variants && variants->Recall(stage, Points, Color))
         return;
-    const TBitmap before = variants ? g.Stage : TBitmap();
+    const TBitmap before = variants ? stage : TBitmap();
     for (const TPoint& point : Points)
-        g.Stage.SetPixel(point.X, point.Y, Color);
+        stage.SetPixel(point.X, point.Y, Color);
     if (variants)
-        variants->Remember(before, Points, Color, g.Stage);
+        variants->Remember(before, Points, Color, stage);
 }
 
-void RestoreSwitchBlocks()
+void RestoreSwitchBlocks(TGame& g)
 {
-    TGame& g = Game();
     for (const TSwitchColour& colour : SwitchColours)
-        SwitchOn(g, colour);
+        SwitchOn(g, colour, g.Player.X, g.Player.Y);
 }

@@ -1,39 +1,56 @@
 #pragma once
 
 #include "Colour.h"
+#include "ColourCodes.h"
 #include "Game.h"
 #include "PointList.h"
 
+#include <array>
 #include <cstdint>
 
 // The level scanner and the pixel world. They work on the Stage of the game
-// that is running on this thread (Game()).
+// they are given.
 
 // Reads every Stage pixel by the colour code table, column by column: records
 // the switch blocks, spawns the actors, clears their stickers, finds the start.
-void ScanLevel();
+void ScanLevel(TGame& game);
 
 // Clears the Stage pixels X..X+W by Y..Y+H, both ends included.
-void ClearStageRect(std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H);
+void ClearStageRect(TBitmap& stage, std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H);
 
-void TouchSpecialPixel(std::int32_t X, std::int32_t Y);
+void TouchSpecialPixel(TGame& game, std::int32_t X, std::int32_t Y);
+
+// Whether a partly transparent pixel of this alpha can be one of the codes.
+// Scenery of any other alpha (a level's backdrop, the rims of strokes) has
+// no effect, and a probe of it must cost no more than one of empty space.
+inline bool MayBeCode(unsigned alpha)
+{
+    static constexpr auto CodeAlphas = [] {
+        std::array<bool, 256> alphas{};
+        for (const TCodeEntry& entry : CodeTable)
+            alphas[AlphaOf(entry.GameValue)] = true;
+        return alphas;
+    }();
+    return CodeAlphas[alpha];
+}
 
 // The only solidity test: true exactly for an opaque Stage pixel. A partly
 // transparent pixel runs its effect as a side effect, so every probe counts.
 // Hundreds run per frame: the common cases are one read, inline.
-inline bool IsSolid(std::int32_t X, std::int32_t Y)
+inline bool IsSolid(TGame& game, std::int32_t X, std::int32_t Y)
 {
-    const unsigned alpha = AlphaOf(Game().Stage.Pixel(X, Y));
+    const unsigned alpha = AlphaOf(game.Stage.Pixel(X, Y));
     if (alpha == 0xFF)
         return true;
-    if (alpha != 0)
-        TouchSpecialPixel(X, Y);
+    if (alpha != 0 && MayBeCode(alpha))
+        TouchSpecialPixel(game, X, Y);
     return false;
 }
 
 // Writes the colour into the Stage pixel of every point, first to last,
-// straight into memory; points outside the Stage are skipped.
-void PaintPoints(const TPointList& Points, TColour Color);
+// straight into memory; points outside the Stage are skipped. With variants,
+// a result another copy of the game already painted is taken instead.
+void PaintPoints(TBitmap& stage, const TPointList& Points, TColour Color, TStageVariants* variants = nullptr);
 
 // Brings back every switched-off colour.
-void RestoreSwitchBlocks();
+void RestoreSwitchBlocks(TGame& game);

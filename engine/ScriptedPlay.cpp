@@ -22,7 +22,7 @@ void ApplyKeys(TKeyboard& keyboard, const TFrameKeys& keys)
 }
 
 TPlayOutcome PlayScript(TGame& game, const QImage& picture, const TKeyScript& script, std::int64_t maxFrames,
-                        const TFrameObserver& onFrame)
+                        const TFrameObserver& onFrame, const TRestartObserver& onRestart)
 {
     std::int64_t frame = 1;
     ApplyKeys(game.Keyboard, script.KeysOfFrame(frame));
@@ -35,8 +35,11 @@ TPlayOutcome PlayScript(TGame& game, const QImage& picture, const TKeyScript& sc
             return {TPlayResult::Left, frame};
         if (state == TFrameState::Won)
             return {TPlayResult::Won, frame};
-        if (state == TFrameState::Hit)
+        if (state == TFrameState::Hit) {
             game.RestartLevelTimer();
+            if (onRestart)
+                onRestart(frame);
+        }
         if (frame >= maxFrames)
             return {TPlayResult::Timeout, frame};
         ++frame;

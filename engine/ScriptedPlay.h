@@ -27,7 +27,9 @@ struct TPlayOutcome {
 // Plays a picture headless with the keys of a script, one frame per step, the
 // first frame being the one StartGame draws itself. A hit pauses no time: the
 // restart runs right after the frame that shows the splash (after onFrame has
-// seen it). Ends at a win, at leaving, or after maxFrames frames.
+// seen it; onRestart sees the restart, with the number of that frame). Ends
+// at a win, at leaving, or after maxFrames frames.
 using TFrameObserver = std::function<void(std::int64_t frame, TFrameState state)>;
+using TRestartObserver = std::function<void(std::int64_t frame)>;
 TPlayOutcome PlayScript(TGame& game, const QImage& picture, const TKeyScript& script, std::int64_t maxFrames,
-                        const TFrameObserver& onFrame = {});
+                        const TFrameObserver& onFrame = {}, const TRestartObserver& onRestart = {});

@@ -2,6 +2,8 @@
 
 #include "PictureCodec.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtGlobal>
 
 QImage LoadResourcePicture(const QString& resourcePath)
@@ -14,14 +16,35 @@ QImage LoadResourcePicture(const QString& resourcePath)
 
 namespace {
 
+const QString SpriteFolder = QStringLiteral(":/sprites");
+
 QImage Sprite(const char* name)
 {
-    return LoadResourcePicture(QStringLiteral(":/sprites/%1.png").arg(QLatin1String(name)));
+    return LoadResourcePicture(QStringLiteral("%1/%2.png").arg(SpriteFolder, QLatin1String(name)));
 }
 
-TSprites LoadSprites()
+}  // namespace
+
+const QImage& TSprites::Picture(std::string_view name) const
+{
+    static const QImage none;
+    const auto found = FByName.find(name);
+    return found == FByName.end() ? none : found->second;
+}
+
+const TSprites& TSprites::Get()
+{
+    static const TSprites sprites = Load();
+    return sprites;
+}
+
+TSprites TSprites::Load()
 {
     TSprites s;
+    const QStringList files = QDir(SpriteFolder).entryList({QStringLiteral("*.png")}, QDir::Files);
+    for (const QString& file : files)
+        s.FByName.emplace(QFileInfo(file).completeBaseName().toStdString(),
+                          LoadResourcePicture(SpriteFolder + u'/' + file));
     s.ZumbrelImage = Sprite("ZumbrelImage");
     s.ZumbrelHitImage = Sprite("ZumbrelHitImage");
     s.ZumbrelWinImage = Sprite("ZumbrelWinImage");
@@ -39,12 +62,4 @@ TSprites LoadSprites()
     s.UnDoneLevel = Sprite("UnDoneLevel");
     s.DoneLevel = Sprite("DoneLevel");
     return s;
-}
-
-}  // namespace
-
-const TSprites& TSprites::Get()
-{
-    static const TSprites sprites = LoadSprites();
-    return sprites;
 }

@@ -2,6 +2,10 @@
 
 #include <QImage>
 
+#include <map>
+#include <string>
+#include <string_view>
+
 // The picture holders the player and the actors draw from, loaded once from
 // the program's resources and shared read-only by every game.
 struct TSprites {
@@ -22,7 +26,17 @@ struct TSprites {
     QImage UnDoneLevel;      // 45 x 45, every pixel 0xFFFF6699
     QImage DoneLevel;        // 45 x 45
 
+    // Any picture holder by name, "BulletImage": every picture of the sprite
+    // folder is loaded, so a new sprite needs nothing but its file. An
+    // unknown name gives an empty picture.
+    const QImage& Picture(std::string_view name) const;
+
     static const TSprites& Get();
+
+private:
+    static TSprites Load();
+
+    std::map<std::string, QImage, std::less<>> FByName;
 };
 
 // Loads a picture from the resources as game values; a missing resource is a

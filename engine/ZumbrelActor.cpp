@@ -4,7 +4,6 @@
 #include "Nearest.h"
 #include "PixelsCalculation.h"
 #include "PlayArea.h"
-#include "SpriteDrawing.h"
 #include "Sprites.h"
 
 namespace {
@@ -32,35 +31,35 @@ TZumbrel TZumbrel::Create(long double X, long double Y)
     return z;
 }
 
-bool TZumbrel::RightPressed() const { return Game().Keyboard.Down(VkRight); }
-bool TZumbrel::LeftPressed() const { return Game().Keyboard.Down(VkLeft); }
-bool TZumbrel::JumpPressed() const { return Game().Keyboard.Down(VkSpace); }
-bool TZumbrel::EscapePressed() const { return Game().Keyboard.Down(VkEscape); }
+bool TZumbrel::RightPressed(const TKeyboard& keyboard) { return keyboard.Down(VkRight); }
+bool TZumbrel::LeftPressed(const TKeyboard& keyboard) { return keyboard.Down(VkLeft); }
+bool TZumbrel::JumpPressed(const TKeyboard& keyboard) { return keyboard.Down(VkSpace); }
+bool TZumbrel::EscapePressed(const TKeyboard& keyboard) { return keyboard.Down(VkEscape); }
 
-void TZumbrel::Draw()
+void TZumbrel::Draw(TGame& game)
 {
-    WalkingInput();
+    WalkingInput(game.Keyboard);
     Walk();
     DecaySpeed();
-    TryJump();
-    FallOrStand();
-    PushOutOfWalls();
-    StepUp();
-    BounceOffCeiling();
-    RespawnIfFallenOut();
-    DrawSelf();
-    CheckEscape();
+    TryJump(game);
+    FallOrStand(game);
+    PushOutOfWalls(game);
+    StepUp(game);
+    BounceOffCeiling(game);
+    RespawnIfFallenOut(game);
+    DrawSelf(game);
+    CheckEscape(game);
 }
 
 // With both arrows down the character walks right: Left is asked only when
 // Right is up.
-void TZumbrel::WalkingInput()
+void TZumbrel::WalkingInput(const TKeyboard& keyboard)
 {
-    if (RightPressed()) {
+    if (RightPressed(keyboard)) {
         Direction = 1;
         WalkPower = MaxWalkPower;
         XSpeed = MaxWalkPower;
-    } else if (LeftPressed()) {
+    } else if (LeftPressed(keyboard)) {
         Direction = -1;
         WalkPower = MaxWalkPower;
         XSpeed = -MaxWalkPower;
@@ -86,12 +85,12 @@ void TZumbrel::DecaySpeed()
 
 // Head room: every third row of the centre column from 15 below to 15 above
 // the top edge, lowest first. A blocked jump only nudges the character up.
-void TZumbrel::TryJump()
+void TZumbrel::TryJump(TGame& game)
 {
-    if (!(JumpPressed() && CanJump))
+    if (!(JumpPressed(game.Keyboard) && CanJump))
         return;
     for (int i = 0; i <= 10; ++i) {
-        if (IsSolid(nearest(X + Width * 0.5L), nearest(Y + 15) - 3 * i)) {
+        if (IsSolid(game, nearest(X + Width * 0.5L), nearest(Y + 15) - 3 * i)) {
             Y = Y - 2;
             return;
         }
@@ -99,12 +98,15 @@ void TZumbrel::TryJump()
     Y = Y - JumpPower * 0.5L;
     Y = Y - YSpeed;  // standing keeps the speed of the last falling frame
     YSpeed = -JumpPower;
+    game.Output.Emit(TGameEventKind::Jump, X, Y);
 }
 
 // The cap is applied after the move, so steady falling covers 11.9 pixels.
-void TZumbrel::FallOrStand()
+void TZumbrel::FallOrStand(TGame& game)
 {
-    if (IsSolid(nearest(X + Width * 0.5L), nearest(Y + Height))) {
+    if (IsSolid(game, nearest(X + Width * 0.5L), nearest(Y + Height))) {
+        if (!CanJump)
+            game.Output.Emit(TGameEventKind::Land, X, Y);
         CanJump = true;
         return;
     }
@@ -115,31 +117,31 @@ void TZumbrel::FallOrStand()
         YSpeed = AccelerationLimit;
 }
 
-void TZumbrel::PushOutOfWalls()
+void TZumbrel::PushOutOfWalls(TGame& game)
 {
     const int reach = MaxWalkPower > NormalWalkPower ? BoostedReach : NormalReach;
     // No probe's effect moves the character up or down, so every probe is
     // on the same row.
     const std::int32_t middle = nearest(Y + Height * 0.5L);
     for (int i = -1; i <= reach; ++i)
-        while (IsSolid(nearest(X - i), middle))
+        while (IsSolid(game, nearest(X - i), middle))
             X = X + 1;
     for (int i = -1; i <= reach; ++i)
-        while (IsSolid(nearest(X + Width + i), middle))
+        while (IsSolid(game, nearest(X + Width + i), middle))
             X = X - 1;
 }
 
 // Lifts the character onto slopes and steps within 5 pixels of its feet.
-void TZumbrel::StepUp()
+void TZumbrel::StepUp(TGame& game)
 {
-    while (IsSolid(nearest(X + Width * 0.5L), nearest(Y + Height - 5)))
+    while (IsSolid(game, nearest(X + Width * 0.5L), nearest(Y + Height - 5)))
         Y = Y - 0.5L;
 }
 
 // All 330 probes run every frame, whatever they find: each may fire a zone.
 // No effect moves the character, so its rows and first column are taken to
 // whole pixels once.
-void TZumbrel::BounceOffCeiling()
+void TZumbrel::BounceOffCeiling(TGame& game)
 {
     constexpr int Band = 5;  // rows below and above the top edge
     const std::int32_t left = nearest(X);
@@ -148,31 +150,31 @@ void TZumbrel::BounceOffCeiling()
     // pixel is passed in one look: most frames, in open air. Every probed
     // row lies between the highest and the lowest.
     const std::int32_t highest = nearest(Y - Band), lowest = nearest(Y + Band);
-    if (Game().Stage.AreaEmpty(left, highest, columns, lowest - highest + 1))
+    if (game.Stage.AreaEmpty(left, highest, columns, lowest - highest + 1))
         return;
     std::int32_t rows[2 * Band + 1];
     for (int j = -Band; j <= Band; ++j)
         rows[j + Band] = nearest(Y - j);
     for (int c = 0; c < columns; ++c)
         for (const std::int32_t row : rows)
-            if (IsSolid(left + c, row) && YSpeed < 0)
+            if (IsSolid(game, left + c, row) && YSpeed < 0)
                 YSpeed = -YSpeed;
 }
 
-void TZumbrel::RespawnIfFallenOut()
+void TZumbrel::RespawnIfFallenOut(TGame& game)
 {
     if (!(Y > PlayAreaHeight + FallOutDepth))
         return;
+    game.Output.Emit(TGameEventKind::FellOut, X, Y);
     X = ZumbrelX;
     Y = ZumbrelY;
-    RestoreSwitchBlocks();
-    for (TLight& light : Game().LightArray)
+    RestoreSwitchBlocks(game);
+    for (TLight& light : game.LightArray)
         light.LightOn = false;
 }
 
-void TZumbrel::DrawSelf()
+void TZumbrel::DrawSelf(TGame& game)
 {
-    TGame& game = Game();
     const TSprites& sprites = TSprites::Get();
     if (Hit) {
         game.Timer1Enabled = false;
@@ -181,12 +183,13 @@ void TZumbrel::DrawSelf()
         ZumbrelDestinationRect.SetWidth(sprites.ZumbrelHitImage.width());
         ZumbrelDestinationRect.SetHeight(sprites.ZumbrelHitImage.height());
         ZumbrelSourceRect = {0, 0, float(sprites.ZumbrelHitImage.width()), float(sprites.ZumbrelHitImage.height())};
-        DrawSprite(sprites.ZumbrelHitImage, ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
+        game.Output.DrawSprite("ZumbrelHitImage", ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
         game.LoopEnabled = false;
         game.RestartLevelEnabled = true;
         YSpeed = 0;
         CanJump = false;
         game.FrameHit = true;
+        game.Output.Emit(TGameEventKind::Hit, X, Y);
         return;
     }
     ZumbrelDestinationRect.Left = float(X);
@@ -194,22 +197,22 @@ void TZumbrel::DrawSelf()
     ZumbrelDestinationRect.SetWidth(Width);
     ZumbrelDestinationRect.SetHeight(Height);
     ZumbrelSourceRect = {0, 0, float(Width), float(Height)};
-    DrawSprite(sprites.ZumbrelImage, ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
+    game.Output.DrawSprite("ZumbrelImage", ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
 }
 
 // Looked at after drawing in every frame, the splash frame included.
-void TZumbrel::CheckEscape()
+void TZumbrel::CheckEscape(TGame& game)
 {
-    if (!EscapePressed())
+    if (!EscapePressed(game.Keyboard))
         return;
-    TGame& game = Game();
     game.Timer1Enabled = false;
     game.FrameCount = 0;
     game.FrameLeft = true;
+    game.Output.Emit(TGameEventKind::Left, X, Y);
     game.LeaveGame();
 }
 
-void TZumbrel::Win()
+void TZumbrel::Win(TGame& game)
 {
     const QImage& pose = TSprites::Get().ZumbrelWinImage;
     ZumbrelDestinationRect.Left = float(X - 8);
@@ -217,5 +220,5 @@ void TZumbrel::Win()
     ZumbrelDestinationRect.SetWidth(pose.width());
     ZumbrelDestinationRect.SetHeight(pose.height());
     ZumbrelSourceRect = {0, 0, float(pose.width()), float(pose.height())};
-    DrawSprite(pose, ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
+    game.Output.DrawSprite("ZumbrelWinImage", ZumbrelSourceRect, ZumbrelDestinationRect, TSampling::Smooth);
 }

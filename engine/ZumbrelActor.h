@@ -1,8 +1,11 @@
 #pragma once
 
 #include "FloatRect.h"
+#include "Keyboard.h"
 
 #include <cstdint>
+
+class TGame;
 
 // The player character. One whole physics step per frame (walk, jump, fall,
 // push out of walls, step up, bounce off ceilings, fall out), all terrain
@@ -11,13 +14,13 @@
 class TZumbrel {
 public:
     static TZumbrel Create(long double X, long double Y);
-    void Draw();
-    void Win();
+    void Draw(TGame& game);
+    void Win(TGame& game);
 
-    bool RightPressed() const;
-    bool LeftPressed() const;
-    bool JumpPressed() const;
-    bool EscapePressed() const;
+    static bool RightPressed(const TKeyboard& keyboard);
+    static bool LeftPressed(const TKeyboard& keyboard);
+    static bool JumpPressed(const TKeyboard& keyboard);
+    static bool EscapePressed(const TKeyboard& keyboard);
 
     TFloatRect ZumbrelSourceRect;
     TFloatRect ZumbrelDestinationRect;
@@ -39,15 +42,15 @@ public:
     bool Hit = false;
 
 private:
-    void WalkingInput();
+    void WalkingInput(const TKeyboard& keyboard);
     void Walk();
     void DecaySpeed();
-    void TryJump();
-    void FallOrStand();
-    void PushOutOfWalls();
-    void StepUp();
-    void BounceOffCeiling();
-    void RespawnIfFallenOut();
-    void DrawSelf();
-    void CheckEscape();
+    void TryJump(TGame& game);
+    void FallOrStand(TGame& game);
+    void PushOutOfWalls(TGame& game);
+    void StepUp(TGame& game);
+    void BounceOffCeiling(TGame& game);
+    void RespawnIfFallenOut(TGame& game);
+    void DrawSelf(TGame& game);
+    void CheckEscape(TGame& game);
 };

@@ -1,6 +1,7 @@
 #include "ZumbrelMainUnit.h"
 
 #include "DesignCanvas.h"
+#include "FramePainter.h"
 #include "FrameTimeOverlay.h"
 #include "LayerView.h"
 #include "LevelTiles.h"
@@ -8,6 +9,7 @@
 #include "PictureCodec.h"
 #include "PictureView.h"
 #include "PlayArea.h"
+#include "ProgramCaption.h"
 #include "ProgressText.h"
 #include "Rectangle.h"
 
@@ -18,10 +20,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <utility>
+
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Zumbrel");
 const QString IconPicture = QStringLiteral(":/art/Icon.png");
 const QString LogoPicture = QStringLiteral(":/art/ZumbrelLogo.png");
 const QString CreditPicture = QStringLiteral(":/art/CreditImage.png");
@@ -62,11 +65,13 @@ void KeepRunning(QTimer* timer, bool enabled)
 }  // namespace
 
 TZumbrelForm::TZumbrelForm(const TProgressFile& progressFile, const QString& progressText, QWidget* parent)
-    : QWidget(parent), ProgressText(progressText), FProgressFile(progressFile)
+    : QWidget(parent), Progress(progressFile, progressText)
 {
     FElapsed.start();
     Clock = [this] { return FElapsed.nsecsElapsed(); };
-    ShowError = [this](const QString& message) { QMessageBox::critical(this, WindowTitle, message); };
+    ShowError = [this](const QString& message) { QMessageBox::critical(this, ProgramCaption, message); };
+    AskToReset = [this] { return AskResetQuestion(this); };
+    AskAfterFailedSave = [this](const QString& message) { return AskAfterFailedProgressSave(this, message); };
     Game.Host = this;
 
     SetUpWindow();
@@ -80,7 +85,7 @@ TZumbrelForm::TZumbrelForm(const TProgressFile& progressFile, const QString& pro
 
 void TZumbrelForm::SetUpWindow()
 {
-    setWindowTitle(WindowTitle);
+    setWindowTitle(ProgramCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
@@ -99,7 +104,9 @@ void TZumbrelForm::CreatePlayLayers()
 {
     const QRect levelRect(LevelLeft, LevelTop, LevelWidth, LevelHeight);
     Stage = new TLayerView(levelRect, [this] { return Game.Stage.Image(); }, this);
-    Animation = new TLayerView(levelRect, [this] { return Game.Animation; }, this);
+    Animation = new TLayerView(levelRect, [this] { return FAnimationPicture; }, this);
+    FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    FAnimationPicture.fill(Transparent);
     Stage->hide();
     Animation->hide();
     FrameTimeOverlay = new TFrameTimeOverlay(this);
@@ -203,10 +210,18 @@ void TZumbrelForm::BuildLevelTiles()
         auto* tile = new TPictureView(place, Levels);
         tile->setObjectName(QStringLiteral("Level%1").arg(number));
         tile->setCursor(Qt::PointingHandCursor);
-        tile->SetPicture(IsLevelFinished(ProgressText, number) ? FinishedTilePicture()
-                                                               : UnfinishedTilePicture(number));
         connect(tile, &TPictureView::clicked, this, [this, tile] { LevelClick(tile); });
         LevelTiles[index] = tile;
+    }
+    ShowProgressOnTiles();
+}
+
+void TZumbrelForm::ShowProgressOnTiles()
+{
+    for (int index = 0; index < BuiltInLevelCount; ++index) {
+        const int number = index + 1;
+        LevelTiles[index]->SetPicture(IsLevelFinished(Progress.ProgressText(), number) ? FinishedTilePicture()
+                                                                                       : UnfinishedTilePicture(number));
     }
 }
 
@@ -229,11 +244,15 @@ void TZumbrelForm::BackLinkClick()
     SyncTimers();
 }
 
+// Forgetting every finished level cannot be undone, so it is asked first.
 void TZumbrelForm::ResetLinkClick()
 {
-    for (int index = 0; index < BuiltInLevelCount; ++index)
-        LevelTiles[index]->SetPicture(UnfinishedTilePicture(index + 1));
-    ProgressText = FreshProgressText();
+    if (!AskToReset())
+        return;
+    const QString error = Progress.Reset();
+    ShowProgressOnTiles();
+    if (!error.isEmpty())
+        ShowError(error);
 }
 
 void TZumbrelForm::LevelClick(TPictureView* tile)
@@ -263,13 +282,24 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
     FKeyFrame = 1;
     if (FKeySource)
         FKeySource(Game.Keyboard, FKeyFrame);
+    FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
+    FAnimationPicture.fill(Transparent);
     Game.StartGame(picture);
+    PresentOutput();
     Stage->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     Animation->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     // A first frame that already left the game has shown the next screen.
     if (!Game.FrameLeft)
         ShowGame();
     ReflectGame();
+}
+
+void TZumbrelForm::PlayLoneLevel(const QImage& picture)
+{
+    CreditTimerTimer();
+    Game.CurrentLevelName.clear();
+    FLoneLevel = true;
+    StartGame(picture);
 }
 
 void TZumbrelForm::ShowGame()
@@ -299,8 +329,30 @@ void TZumbrelForm::RunFrame()
         FKeySource(Game.Keyboard, ++FKeyFrame);
     const std::int64_t start = Clock();
     Game.LoopTimer();
+    PresentOutput();
     const std::int64_t end = Clock();
     FFrameStats.Record(end, end - start);
+}
+
+// Every operation of the game leaves its drawing and its events in its
+// output: the drawing goes onto the Animation picture, the events to the
+// listeners.
+void TZumbrelForm::PresentOutput()
+{
+    PaintFrame(Game.Output, FAnimationPicture);
+    for (const TGameEvent& event : Game.Output.Events())
+        for (TGameEventListener* listener : FListeners)
+            listener->GameEventHappened(event);
+}
+
+void TZumbrelForm::AddGameEventListener(TGameEventListener* listener)
+{
+    FListeners.push_back(listener);
+}
+
+void TZumbrelForm::RemoveGameEventListener(TGameEventListener* listener)
+{
+    std::erase(FListeners, listener);
 }
 
 // The keys a source left held are not the player's: they are let go with
@@ -316,24 +368,28 @@ void TZumbrelForm::EndKeySource()
 void TZumbrelForm::Timer1Timer()
 {
     Game.Timer1Timer();
+    PresentOutput();
     ReflectGame();
 }
 
 void TZumbrelForm::Timer2Timer()
 {
     Game.Timer2Timer();
+    PresentOutput();
     ReflectGame();
 }
 
 void TZumbrelForm::RestartLevelTimer()
 {
     Game.RestartLevelTimer();
+    PresentOutput();
     ReflectGame();
 }
 
 void TZumbrelForm::WinTimer()
 {
     Game.WinTimer();
+    PresentOutput();
     ReflectGame();
 }
 
@@ -376,12 +432,29 @@ void TZumbrelForm::ShowLevelSelect()
     Stage->hide();
     Animation->hide();
     LevelDesign->hide();
+    ShowProgressOnTiles();
     Levels->show();
     ShowFrameTimes();
+    ShowPendingProgressError();
+}
+
+// A win's save failing is told once the grid is back, not over the
+// celebration; the win stays pending and is saved again later.
+void TZumbrelForm::ShowPendingProgressError()
+{
+    if (FProgressError.isEmpty())
+        return;
+    ShowError(std::exchange(FProgressError, QString()));
 }
 
 void TZumbrelForm::ShowEditor()
 {
+    // The game ends as any game of a picture does, but a lone level was never
+    // in the editor, so its player goes back to the grid.
+    if (std::exchange(FLoneLevel, false)) {
+        ShowLevelSelect();
+        return;
+    }
     EndKeySource();
     Animation->hide();
     LevelDesign->show();
@@ -395,7 +468,7 @@ void TZumbrelForm::MarkLevelFinished(const QString& levelName, int levelNumber)
     for (TPictureView* tile : LevelTiles)
         if (tile->objectName() == levelName)
             tile->SetPicture(FinishedTilePicture());
-    MarkLevelFinishedIn(ProgressText, levelNumber);
+    FProgressError = Progress.MarkLevelFinished(levelNumber);
 }
 
 void TZumbrelForm::closeEvent(QCloseEvent* event)
@@ -403,33 +476,34 @@ void TZumbrelForm::closeEvent(QCloseEvent* event)
     FormClose(event);
 }
 
-// A failed save keeps the window open, so closing it again tries again and
-// the progress is not lost silently.
+// A save that fails is reported with the choice to try again, to quit all
+// the same (a read-only or full disk would otherwise trap the user), or to
+// stay.
 void TZumbrelForm::FormClose(QCloseEvent* event)
 {
     if (CloseRequested && !CloseRequested()) {
         event->ignore();
         return;
     }
-    const QString error = FProgressFile.Save(ProgressText);
-    if (error.isEmpty()) {
-        event->accept();
-        return;
+    for (QString error = Progress.Save(); !error.isEmpty(); error = Progress.Save()) {
+        const TFailedSaveAnswer answer = AskAfterFailedSave(error);
+        if (answer == TFailedSaveAnswer::Quit)
+            break;
+        if (answer == TFailedSaveAnswer::Stay) {
+            event->ignore();
+            return;
+        }
     }
-    event->ignore();
-    ShowError(error);
+    event->accept();
 }
 
-int TZumbrelForm::VirtualKeyOf(int qtKey)
+// Shift is the editor's and never remapped; the rest is the player's choice.
+int TZumbrelForm::VirtualKeyOf(int qtKey) const
 {
-    switch (qtKey) {
-    case Qt::Key_Right: return VkRight;
-    case Qt::Key_Left: return VkLeft;
-    case Qt::Key_Space: return VkSpace;
-    case Qt::Key_Escape: return VkEscape;
-    case Qt::Key_Shift: return VkShift;
-    default: return 0;
-    }
+    if (qtKey == Qt::Key_Shift)
+        return VkShift;
+    const std::optional<TAction> action = Controls.ActionOf(qtKey);
+    return action ? ActionRow(*action).VirtualKey : 0;
 }
 
 // The game reads keys as held states; the repeats a held key generates
@@ -447,7 +521,7 @@ void TZumbrelForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!event->isAutoRepeat())
-        Game.Keyboard.Press(virtualKey);
+        KeyFeed.Hold(virtualKey, event->key());
 }
 
 void TZumbrelForm::keyReleaseEvent(QKeyEvent* event)
@@ -458,20 +532,20 @@ void TZumbrelForm::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     if (!event->isAutoRepeat())
-        Game.Keyboard.Release(virtualKey);
+        KeyFeed.LetGo(virtualKey, event->key());
 }
 
 // Keys released while another window has the focus never reach this one;
 // forgetting them all keeps the Zumbrel from walking on by itself.
 void TZumbrelForm::focusOutEvent(QFocusEvent* event)
 {
-    Game.Keyboard.Clear();
+    KeyFeed.LetGoAll();
     QWidget::focusOutEvent(event);
 }
 
 void TZumbrelForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        Game.Keyboard.Clear();
+        KeyFeed.LetGoAll();
     QWidget::changeEvent(event);
 }

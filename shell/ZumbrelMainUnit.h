@@ -4,7 +4,10 @@
 #include "FramePacer.h"
 #include "FrameStats.h"
 #include "Game.h"
-#include "ProgressFile.h"
+#include "InputMap.h"
+#include "KeyFeed.h"
+#include "Progress.h"
+#include "ProgressQuestions.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -14,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QTimer;
 class TDesignCanvas;
@@ -27,7 +31,7 @@ class TFrameTimeOverlay;
 // a few large controls: the credits splash over the level grid for the first
 // moments, the level grid, the editor, and the two layers of a running game.
 // It owns the game and drives it with its timers, feeds it the keyboard, and
-// keeps the progress that is written back when the window closes.
+// keeps the progress, saved after every win and Reset and when the window closes.
 //
 // The controls are public so that the editor, which adds its behaviour to the
 // editor screen, can reach them.
@@ -74,7 +78,10 @@ public:
     QTimer* Win;
 
     TGame Game;
-    QString ProgressText;
+    TProgress Progress;
+    // Which keys play, and every device's way into the game's keyboard table.
+    TInputMap Controls;
+    TKeyFeed KeyFeed{Game.Keyboard};
 
     // Where the built-in level pictures LEVEL1..LEVEL60 are found.
     QString BuiltInLevelFolder = QStringLiteral(":/levels");
@@ -84,6 +91,12 @@ public:
 
     // Shows an error to the user; a message box unless replaced.
     std::function<void(const QString&)> ShowError;
+
+    // Asked before Reset forgets every finished level; No is the default.
+    std::function<bool()> AskToReset;
+
+    // Asked when the progress cannot be saved as the window closes.
+    std::function<TFailedSaveAnswer(const QString& error)> AskAfterFailedSave;
 
     // Asked before the window closes; false keeps it open. The editor asks
     // about unsaved work here.
@@ -95,7 +108,12 @@ public:
     using TKeySource = std::function<void(TKeyboard& keyboard, std::int64_t frame)>;
 
     // The progress file; the editor keeps its autosave beside it.
-    const TProgressFile& ProgressFile() const { return FProgressFile; }
+    const TProgressFile& ProgressFile() const { return Progress.File(); }
+
+    // Listeners are told of every event of every game, in order, until they
+    // are removed; the window does not own them.
+    void AddGameEventListener(TGameEventListener* listener);
+    void RemoveGameEventListener(TGameEventListener* listener);
 
     void FormCreate();
     void CreditTimerTimer();
@@ -107,6 +125,11 @@ public:
     // Starts a game of the picture whose top-left 650 x 450 pixels are the
     // level, and shows it. A key source, if given, plays this game.
     void StartGame(const QImage& picture, TKeySource keys = {});
+
+    // Plays a picture that is no built-in level, as a level named on the
+    // command line is played: at once, the credits taken away, and when its
+    // game ends the level grid shows rather than the editor.
+    void PlayLoneLevel(const QImage& picture);
 
     // The timers' handlers: each hands its tick to the game.
     void LoopTimer();
@@ -136,21 +159,27 @@ private:
     void CreateTimers();
     QTimer* CreateTimer(int intervalMs, void (TZumbrelForm::*handler)());
     void BuildLevelTiles();
+    void ShowProgressOnTiles();
+    void ShowPendingProgressError();
     void FormClose(QCloseEvent* event);
 
     void ShowGame();
     void RunFrame();
+    void PresentOutput();
     void EndKeySource();
     void ReflectGame();
     void ShowFrameTimes();
     void SyncTimers();
-    static int VirtualKeyOf(int qtKey);
+    int VirtualKeyOf(int qtKey) const;
 
-    TProgressFile FProgressFile;
+    QString FProgressError;
     TFramePacer FPacer;
     TFrameStats FFrameStats;
     bool FFrameTimesWanted = false;
     QElapsedTimer FElapsed;
     TKeySource FKeySource;
     std::int64_t FKeyFrame = 0;
+    bool FLoneLevel = false;  // the running game goes back to the grid
+    QImage FAnimationPicture;  // what the Animation layer shows
+    std::vector<TGameEventListener*> FListeners;
 };

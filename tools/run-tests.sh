@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Runs every test: the Release build's suite, the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short libFuzzer run
-# of the level loader from its seed corpus. Expects tools/setup.sh to have run.
+# Runs every test: the Release build's suite, the checks of what a player
+# installs (tests/package), the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short libFuzzer run of the level loader
+# from its seed corpus. Expects tools/setup.sh to have run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 
 echo "== Release build: all tests"
 ctest --test-dir build --output-on-failure -j2
+
+echo "== Install tree, desktop entry, AppStream metainfo and the Debian package"
+bash tests/package/check-install.sh build
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build: all tests"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUMBREL_SANITIZE=ON > /dev/null

@@ -142,13 +142,6 @@ const std::vector<TSpawnCase> Spawns{
     {"ZumbrelSticker", StartOf, {{0, -3}}},
 };
 
-std::size_t ActorCount(const TGame& g)
-{
-    return g.BulletArray.size() + g.SneakerArray.size() + g.BubbleArray.size() + g.CupArray.size() +
-           g.LightningArray.size() + g.NinjaArray.size() + g.CDArray.size() + g.LetterArray.size() +
-           g.LightArray.size() + g.ScissorsArray.size();
-}
-
 // An empty level with one sticker stamped at Stamp: over empty pixels a
 // stamp on whole pixels copies the sticker's game values.
 QImage LevelWith(const QImage& sticker)
@@ -172,13 +165,11 @@ TEST_P(StampTest, ScanSpawnsWhatTheStickerPlaces)
 {
     const TSpawnCase& c = GetParam();
     TGame game;
-    game.DrawingEnabled = false;
     game.StartX = game.StartY = -1000;  // so a start found by the scan shows
-    TGameScope scope(game);
     game.Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
     game.Stage.CopyFrom(LevelWith(LoadBuiltIn("stickers", c.Sticker)), LevelLeft, LevelTop, LevelWidth,
                         LevelHeight);
-    ScanLevel();
+    ScanLevel(game);
     EXPECT_EQ(c.Spawned(game), c.Expected);
     const bool placesAnActor = c.Sticker != std::string_view("ZumbrelSticker");
     EXPECT_EQ(ActorCount(game), placesAnActor ? c.Expected.size() : 0u);

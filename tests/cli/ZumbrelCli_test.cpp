@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
 
 // zumbrel-cli run as a separate program, as scripts use it.
@@ -146,6 +151,18 @@ TEST_F(ZumbrelCli, SolveStopsAtTheFrameBudgetHoweverLongTheRuns)
     EXPECT_TRUE(r.Error.contains("frames simulated 1000\n")) << r.Error.toStdString();
     EXPECT_TRUE(r.Error.endsWith("unsolved\n"));
     EXPECT_TRUE(r.Lines.isEmpty());
+TEST_F(ZumbrelCli, EventsAreListedInTheFrameTheyHappen)
+{
+    const TResult r = Cli({"run", LevelPath, "--keys", Keys("- 20\nJ\n- 40\nE\n"), "--events"});
+    EXPECT_EQ(r.Exit, 1);
+    QStringList names;
+    for (const QString& line : r.Lines)
+        if (line.startsWith("event "))
+            names << line.section(u' ', 2, 2);
+    EXPECT_EQ(names, (QStringList{"name=land", "name=jump", "name=land", "name=left"}));
+    const QStringList jumps = r.Lines.filter(" name=jump ");
+    ASSERT_EQ(jumps.size(), 1);
+    EXPECT_TRUE(jumps[0].startsWith("event frame=21 name=jump x=82 y=")) << jumps[0].toStdString();
 }
 
 TEST_F(ZumbrelCli, BadInputExitsWithOneLineError)
@@ -154,7 +171,8 @@ TEST_F(ZumbrelCli, BadInputExitsWithOneLineError)
     for (const QStringList& arguments :
          {QStringList{"scan", Dir.filePath("missing.png")}, QStringList{"scan", Damaged()}, QStringList{"run", LevelPath, "--keys", Keys("R Q\n")},
           QStringList{"run", "builtin:61", "--keys", keys}, QStringList{"run", LevelPath},
-          QStringList{"verify", LevelPath, "--keys", keys, "--trace"}, QStringList{"frobnicate"},
+          QStringList{"verify", LevelPath, "--keys", keys, "--trace"},
+          QStringList{"verify", LevelPath, "--keys", keys, "--events"}, QStringList{"frobnicate"},
           QStringList{"solve", LevelPath, "--threads", "0"}, QStringList{"solve", LevelPath, "--min-hold", "x"},
           QStringList{"solve", LevelPath, "--max-frames"}}) {
         const TResult r = Cli(arguments);
@@ -162,6 +180,76 @@ TEST_F(ZumbrelCli, BadInputExitsWithOneLineError)
         EXPECT_EQ(r.Error.count('\n'), 1) << r.Error.toStdString();
         EXPECT_TRUE(r.Lines.isEmpty());
     }
+}
+
+// Inputs that are not level or key files, or not of a sane size, are refused
+// at once instead of hanging or filling memory.
+TEST_F(ZumbrelCli, InputsThatAreNoFilesOrTooLargeAreRefusedAtOnce)
+{
+    const QString pipe = Dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = Dir.filePath("huge.keys");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(17 * 1024 * 1024));  // sparse: no real disk use
+    }
+    struct TCase {
+        QStringList Arguments;
+        const char* Reason;
+    };
+    const TCase cases[] = {
+        {{"run", "builtin:1", "--keys", "/dev/zero"}, "not a regular file"},
+        {{"run", "builtin:1", "--keys", pipe}, "not a regular file"},
+        {{"run", "builtin:1", "--keys", huge}, "larger than 16 MB"},
+        {{"scan", pipe}, "not a regular file"},
+        {{"scan", Dir.path()}, "a folder, not a file"},
+        {{"scan", "/dev/urandom"}, "not a regular file"},
+        {{"scan", "builtin:+1"}, "numbered 1 to 60"},
+        {{"scan", "builtin: 1"}, "numbered 1 to 60"},
+        {{"scan", "builtin:01"}, "numbered 1 to 60"},
+        {{"scan", "builtin:"}, "numbered 1 to 60"},
+    };
+    for (const TCase& c : cases) {
+        const TResult r = Cli(c.Arguments);
+        EXPECT_EQ(r.Exit, 2) << c.Arguments.join(' ').toStdString();
+        EXPECT_EQ(r.Error.count('\n'), 1) << r.Error.toStdString();
+        EXPECT_TRUE(r.Error.contains(QLatin1String(c.Reason))) << r.Error.toStdString();
+    }
+}
+
+// The frame budget holds even when one hold alone would exceed it.
+TEST_F(ZumbrelCli, SolveStopsAtItsFrameBudgetWhateverTheHold)
+{
+    const TResult r = Cli({"solve", "builtin:1", "--min-hold", "2147483647", "--max-frames", "1000"});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(r.Error, "unsolved\n");
+}
+
+// The script is written through a temporary file: a full disk is reported
+// and leaves the old script as it was.
+TEST_F(ZumbrelCli, SolveOutToAFullDiskFailsAndKeepsTheOldFile)
+{
+    const QString out = Dir.filePath("solution.keys");
+    {
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("# an older solution\nR 400\n");
+    }
+    QProcess process;
+    process.setChildProcessModifier([] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit noRoom{0, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &noRoom);
+    });
+    process.start(ZUMBREL_CLI, {"solve", LevelPath, "--out", out});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 2) << error.toStdString();
+    EXPECT_TRUE(error.contains(out) && error.contains("too large")) << error.toStdString();
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "# an older solution\nR 400\n");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "EditorTest.h"
 
+#include "FileSizeLimit.h"
 #include "LinkLabel.h"
 #include "PictureCodec.h"
 
 #include <QFileInfo>
+#include <QLabel>
 
 namespace {
 
@@ -41,6 +43,30 @@ TEST_F(Autosave, WrittenWhenATestGameStarts)
     ClickCanvas(QPoint(300, 200));
     Click(Form->PlayLink);
     EXPECT_EQ(KeptPicture(), AsSaved(Design()));
+}
+
+// A full disk while the work is kept must not take the earlier autosave
+// with it, and the maker is told, also when the game screen is about to
+// cover the editor.
+TEST_F(Autosave, AFullDiskKeepsTheEarlierAutosaveAndSaysSo)
+{
+    ClickCanvas(QPoint(300, 200));
+    Editor->AutosaveTimerTimer();
+    const QImage earlier = KeptPicture();
+    ASSERT_FALSE(earlier.isNull());
+
+    ClickCanvas(QPoint(100, 100));
+    {
+        const TFileSizeLimit diskFull(0);
+        Editor->AutosaveTimerTimer();
+        EXPECT_TRUE(Editor->Notice->isVisible());
+        EXPECT_TRUE(Editor->Notice->text().contains(Editor->AutosavePath)) << Editor->Notice->text().toStdString();
+        EXPECT_TRUE(Errors.isEmpty());
+        Click(Form->PlayLink);
+    }
+    EXPECT_EQ(KeptPicture(), earlier);
+    ASSERT_EQ(Errors.size(), 1) << "a message the game screen cannot hide";
+    EXPECT_TRUE(Errors[0].contains(Editor->AutosavePath)) << Errors[0].toStdString();
 }
 
 TEST_F(Autosave, UndoingBackToTheSavedDesignRemovesIt)

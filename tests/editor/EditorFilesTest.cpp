@@ -2,6 +2,7 @@
 
 #include "ColourCodes.h"
 #include "DesignCanvas.h"
+#include "FileSizeLimit.h"
 #include "LinkLabel.h"
 #include "PictureCodec.h"
 #include "PictureView.h"
@@ -149,6 +150,31 @@ TEST_F(EditorFiles, FailedSaveSaysWhichFileAndWhy)
     EXPECT_TRUE(Errors.isEmpty()) << "a cancelled dialog saves nothing";
 }
 
+// A full disk must neither cut the old level short nor pass for a save.
+TEST_F(EditorFiles, SaveToAFullDiskKeepsTheOldFileAndTheUnsavedMark)
+{
+    SaveAnswer = Folder.filePath(QStringLiteral("level.png"));
+    ClickCanvas(QPoint(300, 200));
+    Click(Form->SaveLink);
+    ASSERT_TRUE(Errors.isEmpty());
+    QFile file(SaveAnswer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    for (int x = 20; x < 640; x += 15)
+        ClickCanvas(QPoint(x, 100 + x % 300));
+    {
+        const TFileSizeLimit diskFull(before.size() + 64);
+        Click(Form->SaveLink);
+    }
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors[0].contains(SaveAnswer)) << Errors[0].toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(Form->windowTitle().endsWith(u'*')) << Form->windowTitle().toStdString();
+}
+
 struct TBadFile {
     const char* Name;
     std::function<QString(const QString& folder)> Make;  // the file's path
@@ -168,11 +194,21 @@ TEST_P(FailedOpen, KeepsTheDesignAndSaysWhichFile)
     EXPECT_TRUE(Errors[0].contains(OpenAnswer)) << Errors[0].toStdString();
     EXPECT_FALSE(Form->ActorsPanel->isVisible());
 
+    const QString message = Errors[0];
+
     Click(Form->BackLink);
     Errors.clear();
     Click(Form->OpenLevelLink);
-    EXPECT_EQ(Errors.size(), 1);
+    EXPECT_EQ(Errors, QStringList{message});
     EXPECT_EQ(VisibleScreens(), QStringList{"Levels"}) << "no game starts";
+    EXPECT_EQ(Design(), before);
+
+    // The same file named on the command line, to play or to edit.
+    Errors.clear();
+    Editor->PlayFile(OpenAnswer);
+    EXPECT_EQ(VisibleScreens(), QStringList{"Levels"}) << "no game starts";
+    Editor->EditFile(OpenAnswer);
+    EXPECT_EQ(Errors, (QStringList{message, message}));
     EXPECT_EQ(Design(), before);
 }
 
@@ -288,6 +324,51 @@ TEST_F(EditorFiles, OpenLevelPlaysTheFileAndTheEditorShowsItAfterwards)
 
     EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
     EXPECT_EQ(Design(), level);
+    EXPECT_TRUE(Errors.isEmpty());
+}
+
+// A level named on the command line is played without touching the design,
+// and its game ends on the level grid; the next game of the design comes
+// back to the editor again.
+TEST_F(EditorFiles, FilePlayedFromTheCommandLineLeavesTheDesignAndEndsOnTheGrid)
+{
+    ClickCanvas(QPoint(300, 200));
+    const QImage designed = Design();
+    const QImage level = FloorLevel();
+    Editor->PlayFile(SavePicture(level, QStringLiteral("floor.png")));
+    ASSERT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    EXPECT_EQ(VisibleScreens(), (QStringList{"Stage", "Animation"}));
+    EXPECT_EQ(Form->Game.Stage.Pixel(32 + 100, 42 + 300), Ground);
+    PressKey(Qt::Key_Escape);
+    RunFrames(1);
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_EQ(VisibleScreens(), QStringList{"Levels"});
+    EXPECT_EQ(Design(), designed);
+    EXPECT_TRUE(Editor->Modified());
+
+    Click(Form->CreateLevelLink);
+    Click(Form->PlayLink);
+    PressKey(Qt::Key_Escape);
+    RunFrames(1);
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
+}
+
+TEST_F(EditorFiles, FileEditedFromTheCommandLineIsOpenedAsOpenDoes)
+{
+    const QImage level = FloorLevel();
+    const QString path = SavePicture(level, QStringLiteral("floor.png"));
+    Editor->EditFile(path);
+    EXPECT_EQ(Design(), level);
+    EXPECT_FALSE(Editor->Modified());
+    EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("floor.png"))) << Form->windowTitle().toStdString();
+    QString offered;
+    Editor->OpenDialog = [&offered](const QString& lastChosen) {
+        offered = lastChosen;
+        return QString();
+    };
+    Click(Form->OpenLink);
+    EXPECT_EQ(offered, path) << "the open dialog starts at that file";
     EXPECT_TRUE(Errors.isEmpty());
 }
 

@@ -27,6 +27,11 @@ public:
         Click(Form->OpenLevelLink);
         return Form->Stage->isVisible();
     }
+    bool TryEditFile()
+    {
+        Editor->EditFile(OpenAnswer);
+        return DesignAt(0, 0) == Other;
+    }
 
 protected:
     void Paint() { ClickCanvas(QPoint(300, 200)); }
@@ -80,6 +85,7 @@ std::string GuardCaseName(const ::testing::TestParamInfo<TGuardCase>& info)
 const TGuarded Closing{"Close", &UnsavedWork::TryClose};
 const TGuarded Opening{"Open", &UnsavedWork::TryOpen};
 const TGuarded OpeningLevel{"OpenLevel", &UnsavedWork::TryOpenLevel};
+const TGuarded EditingFile{"EditFile", &UnsavedWork::TryEditFile};
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, UnsavedWorkGuard,
@@ -91,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TGuardCase{Opening, TUnsavedAnswer::Cancel, false, false},
                       TGuardCase{OpeningLevel, TUnsavedAnswer::Save, true, true},
                       TGuardCase{OpeningLevel, TUnsavedAnswer::Discard, true, false},
-                      TGuardCase{OpeningLevel, TUnsavedAnswer::Cancel, false, false}),
+                      TGuardCase{OpeningLevel, TUnsavedAnswer::Cancel, false, false},
+                      TGuardCase{EditingFile, TUnsavedAnswer::Save, true, true},
+                      TGuardCase{EditingFile, TUnsavedAnswer::Discard, true, false},
+                      TGuardCase{EditingFile, TUnsavedAnswer::Cancel, false, false}),
     GuardCaseName);
 
 // A save that does not happen (its dialog cancelled) keeps the work.

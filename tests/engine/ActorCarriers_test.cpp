@@ -9,8 +9,7 @@ protected:
     template <typename TActor>
     void Step(TActor& actor)
     {
-        TGameScope scope(G);
-        actor.Draw();
+        actor.Draw(G);
     }
     // Feet 1 pixel above the carrier's top, falling.
     void FallOnto(long double x, long double top)

@@ -11,8 +11,7 @@ protected:
     template <typename TActor>
     void Step(TActor& actor)
     {
-        TGameScope scope(G);
-        actor.Draw();
+        actor.Draw(G);
     }
 };
 

@@ -22,7 +22,6 @@ protected:
     // The guide of the picture as it is now, and the scanned game it reads.
     const TCrownGuide& Build()
     {
-        G.DrawingEnabled = false;
         G.ComposeAndScan(Picture.Picture);
         Built.emplace(G);
         return *Built;

@@ -7,14 +7,13 @@
 
 #include <gtest/gtest.h>
 
-// A game on a hand-made Stage, stepped frame by frame without drawing.
+// A game on a hand-made Stage, stepped frame by frame; nothing is painted.
 class TGameFixture : public ::testing::Test {
 protected:
     static constexpr TColour Ground = 0xFF000000;
 
     TGameFixture()
     {
-        G.DrawingEnabled = false;
         G.Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
     }
 

@@ -20,7 +20,6 @@ class Lifecycle : public ::testing::Test {
 protected:
     Lifecycle()
     {
-        G.DrawingEnabled = false;
         G.Host = &Host;
         Picture.Fill(0, 400, 649, 449, 0xFF202020);
         Picture.Fill(100, 391, 111, 392, StartCode);  // start at (132, 389)
@@ -35,6 +34,14 @@ protected:
     {
         ApplyKeys(G.Keyboard, keys);
         G.LoopTimer();
+    }
+    // The crown lies a few seconds' walk to the right of the start; a game
+    // that never reaches it fails instead of walking for ever.
+    bool WalkToTheCrown()
+    {
+        for (int frame = 0; frame < 200 && !G.WinEnabled; ++frame)
+            Tick(RightKey);
+        return G.WinEnabled;
     }
 
     TGame G;
@@ -77,10 +84,7 @@ TEST_F(Lifecycle, WinCelebratesThenMarksTheLevel)
 {
     G.CurrentLevelName = "Level12";
     Start();
-    int frames = 0;
-    while (!G.WinEnabled && frames++ < 200)
-        Tick(RightKey);
-    ASSERT_TRUE(G.WinEnabled);
+    ASSERT_TRUE(WalkToTheCrown());
     EXPECT_FALSE(G.LoopEnabled);
     EXPECT_EQ(G.Stage.Pixel(300, 420), 0u);  // the Stage is cleared
     for (int step = 1; step < 26; ++step) {
@@ -97,8 +101,7 @@ TEST_F(Lifecycle, WinCelebratesThenMarksTheLevel)
 TEST_F(Lifecycle, WinningAnEditorLevelMarksNothing)
 {
     Start();
-    while (!G.WinEnabled)
-        Tick(RightKey);
+    ASSERT_TRUE(WalkToTheCrown());
     for (int step = 0; step < 26; ++step)
         G.WinTimer();
     EXPECT_EQ(Host.Calls, QStringList{"editor"});
@@ -110,11 +113,8 @@ TEST_F(Lifecycle, HitPausesThenRestartsNinjasAndLamps)
     Picture.Fill(500, 300, 501, 302, LightCode);
     Picture.Fill(200, 420, 260, 449, PinkStage);
     Start();
-    {
-        TGameScope scope(G);
-        G.PinkOn = 0;
-        PaintPoints(G.PinkPoints, 0);
-    }
+    G.PinkOn = 0;
+    PaintPoints(G.Stage, G.PinkPoints, 0);
     Tick(RightKey);
     G.LightArray[0].LightOn = true;
     G.NinjaArray[0].X = 10;

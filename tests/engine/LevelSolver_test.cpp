@@ -30,7 +30,6 @@ protected:
         for (const auto& run : result.Script.Runs())
             EXPECT_GE(run.Count, 4);
         TGame game;
-        game.DrawingEnabled = false;
         const TPlayOutcome outcome = PlayScript(game, Picture.Picture, result.Script, 100000);
         EXPECT_EQ(outcome.Result, TPlayResult::Won);
         EXPECT_EQ(outcome.Frame, result.WinFrame);

@@ -16,7 +16,6 @@ protected:
 
     TGame G;
     TPictureBuilder Picture;
-    Scanner() { G.DrawingEnabled = false; }
 };
 
 // One marker pixel of each spawning kind at picture (200, 200): where the
@@ -158,9 +157,8 @@ TEST_F(Scanner, FootprintOverStageColour)
     EXPECT_EQ(G.BluePoints, (TPointList{{227, 247}}));
     EXPECT_EQ(StagePixel(195, 205), 0u);
     EXPECT_EQ(StagePixel(210, 205), 0u);
-    TGameScope scope(G);
     G.BlueOn = 0;
-    RestoreSwitchBlocks();
+    RestoreSwitchBlocks(G);
     EXPECT_EQ(StagePixel(195, 205), BlueStage);
     EXPECT_EQ(StagePixel(210, 205), 0u);
 }
@@ -177,11 +175,7 @@ TEST_F(Scanner, StickerCutAtTheEdgeSpawnsFromItsFirstPixelInside)
 class PixelWorld : public TGameFixture {
 protected:
     PixelWorld() { Place(100, 100); }
-    bool Probe(int x, int y)
-    {
-        TGameScope scope(G);
-        return IsSolid(x, y);
-    }
+    bool Probe(int x, int y) { return IsSolid(G, x, y); }
 };
 
 TEST_F(PixelWorld, OnlyOpaquePixelsAreSolid)
@@ -283,10 +277,7 @@ TEST_F(PixelWorld, RestoreBringsBackEveryRemovedColour)
     G.GrayPoints = {{12, 10}};
     G.GreenOn = 0;
     G.BlueOn = 0;
-    {
-        TGameScope scope(G);
-        RestoreSwitchBlocks();
-    }
+    RestoreSwitchBlocks(G);
     EXPECT_EQ(G.Stage.Pixel(10, 10), GreenStage);
     EXPECT_EQ(G.Stage.Pixel(11, 10), BlueStage);
     EXPECT_EQ(G.Stage.Pixel(12, 10), 0u);  // gray was present: untouched
@@ -305,10 +296,7 @@ TEST_F(PixelWorld, CopiesShareTheStagesThatSwitchingGives)
     TGame alone = G;  // switches on its own
     alone.StageVariants = nullptr;
     TGame first = G, second = G;
-    const auto touch = [this](TGame& game, int x) {
-        TGameScope scope(game);
-        IsSolid(x, 1);
-    };
+    const auto touch = [](TGame& game, int x) { IsSolid(game, x, 1); };
 
     touch(first, 1);
     touch(second, 1);
@@ -329,11 +317,8 @@ TEST_F(PixelWorld, CopiesShareTheStagesThatSwitchingGives)
 TEST_F(PixelWorld, ClearStageRectCoversBothEnds)
 {
     Fill(0, 0, 20, 20);
-    {
-        TGameScope scope(G);
-        ClearStageRect(5, 5, 2, 3);
-        ClearStageRect(15, 15, -1, 3);
-    }
+    ClearStageRect(G.Stage, 5, 5, 2, 3);
+    ClearStageRect(G.Stage, 15, 15, -1, 3);
     int cleared = 0;
     for (int x = 0; x <= 20; ++x)
         for (int y = 0; y <= 20; ++y)

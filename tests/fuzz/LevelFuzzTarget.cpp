@@ -54,7 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TPictureResult decoded = DecodeLevelPicture(bytes);
     const QImage picture = decoded.Ok() ? decoded.Picture : PictureFromRecords(data, size);
     TGame game;
-    game.DrawingEnabled = false;
     game.StartGame(picture);
     for (int frame = 0; frame < FramesPerInput && game.Running(); ++frame) {
         const std::uint8_t k = size ? data[std::size_t(frame) % size] : 0;

@@ -3,80 +3,24 @@
 // pictures hold, and the sizes of the largest switch-block lists.
 #include "BuiltInLevels.h"
 #include "ColourCodes.h"
-#include "Game.h"
+#include "ContentTable.h"
+#include "LevelContent.h"
 #include "PictureCodec.h"
-
-#include <QRect>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <functional>
 #include <vector>
 
 namespace {
-
-// What one level holds. Actors and switch blocks come from a real scan;
-// markers that the scan does not consume (switches, zones, the crown) and the
-// start, whose sticker the scan clears, are read from the picture itself.
-struct TLevelContent {
-    int Number = 0;
-
-    std::size_t Bullets = 0, Sneakers = 0, Bubbles = 0, Cups = 0, Bolts = 0;
-    std::size_t Ninjas = 0, Discs = 0, Letters = 0, Lamps = 0, Scissors = 0;
-
-    std::size_t Green = 0, Yellow = 0, Gray = 0, Pink = 0, Blue = 0;
-
-    std::set<TColour> Markers;
-    QRect StartPixels;  // the bounding box of every start marker pixel
-    QRect CrownPixels;
-    QPoint ScannedStart;  // picture coordinates of the scan's start
-
-    std::size_t SwitchPoints() const { return Green + Yellow + Gray + Pink + Blue; }
-    bool Has(TColour marker) const { return Markers.contains(marker); }
-};
 
 TLevelContent ReadLevel(int number)
 {
     const TPictureResult loaded = LoadLevelPicture(BuiltInLevelResource(number));
     EXPECT_TRUE(loaded.Ok()) << "level " << number << ": " << loaded.Error.toStdString();
-    const QImage& picture = loaded.Picture;
-
-    TLevelContent level;
-    level.Number = number;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const TColour value = picture.pixel(x, y);
-            if (std::any_of(CodeTable.begin(), CodeTable.end(), [&](const TCodeEntry& e) { return e.GameValue == value; }))
-                level.Markers.insert(value);
-            if (value == StartCode)
-                level.StartPixels |= QRect(x, y, 1, 1);
-            if (value == CrownCode)
-                level.CrownPixels |= QRect(x, y, 1, 1);
-        }
-
-    TGame game;
-    game.DrawingEnabled = false;
-    game.ComposeAndScan(picture);
-    level.Bullets = game.BulletArray.size();
-    level.Sneakers = game.SneakerArray.size();
-    level.Bubbles = game.BubbleArray.size();
-    level.Cups = game.CupArray.size();
-    level.Bolts = game.LightningArray.size();
-    level.Ninjas = game.NinjaArray.size();
-    level.Discs = game.CDArray.size();
-    level.Letters = game.LetterArray.size();
-    level.Lamps = game.LightArray.size();
-    level.Scissors = game.ScissorsArray.size();
-    level.Green = game.GreenPoints.size();
-    level.Yellow = game.YellowPoints.size();
-    level.Gray = game.GrayPoints.size();
-    level.Pink = game.PinkPoints.size();
-    level.Blue = game.BluePoints.size();
-    // The scan records the start 44 rows above the marker it meets first.
-    level.ScannedStart = QPoint(game.StartX - 32, game.StartY + 44 - 42);
-    return level;
+    return TLevelContent::Of(number, loaded.Picture);
 }
 
 class BuiltInLevels : public ::testing::Test {
@@ -91,16 +35,6 @@ protected:
     {
         delete Levels;
         Levels = nullptr;
-    }
-
-    template <typename TPredicate>
-    static std::vector<int> LevelsWhere(TPredicate predicate)
-    {
-        std::vector<int> numbers;
-        for (const TLevelContent& level : *Levels)
-            if (predicate(level))
-                numbers.push_back(level.Number);
-        return numbers;
     }
 
     static const TLevelContent& Level(int number) { return (*Levels)[std::size_t(number - 1)]; }
@@ -133,97 +67,48 @@ TEST_F(BuiltInLevels, EachHasExactlyOneStartAndOneCrown)
     }
 }
 
-TEST_F(BuiltInLevels, ActorsAreSpreadAsPlanned)
+// How many levels hold each sticker and stage colour, the actors they
+// spawn and the levels the table names; every switch has blocks to act on.
+TEST_F(BuiltInLevels, HoldWhatTheContentTableSays)
 {
-    struct TRow {
-        const char* Sticker;
-        std::size_t TLevelContent::*Count;
-        std::size_t Levels;
-        std::size_t Actors;
-        std::vector<int> OnlyIn;  // empty: any levels
+    const QStringList breaches = ContentTableBreaches(*Levels);
+    EXPECT_TRUE(breaches.isEmpty()) << breaches.join(QLatin1Char('\n')).toStdString();
+}
+
+// The table notices a level that drops, moves or leaves idle what it names.
+TEST_F(BuiltInLevels, TheContentTableNamesWhatABrokenSetLacks)
+{
+    const struct {
+        const char* Change;
+        std::function<void(std::vector<TLevelContent>&)> Apply;
+        QStringList Breaches;
+    } cases[] = {
+        {"the bubbles move from 33 to 34",
+         [](auto& l) { std::swap(l[32].Bubbles, l[33].Bubbles); },
+         {"Flask: held by levels 34, the table names 33"}},
+        {"level 18 gets a pink floor",
+         [](auto& l) { l[17].Pink = 500; },
+         {"pink: 40 levels hold the colour, the table has 39", "level 18: 500 stage colour points, the table has 0"}},
+        {"a level loses its only gun",
+         [](auto& l) {
+             for (TLevelContent& level : l)
+                 if (level.Bullets == 1) {
+                     level.Bullets = 0;
+                     return;
+                 }
+         },
+         {"Gun: 6 levels hold it, the table has 7", "Gun: 19 actors spawn, the table has 20"}},
+        {"a blue switch with no blue ground",
+         [](auto& l) { l[0].Markers.insert(MinusBlueCode); },
+         {"MinusBlue: 13 levels hold it, the table has 12", "blue: switches without blocks of their colour in levels 1",
+          "switches: 38 levels hold one, the table has 37"}},
     };
-    const TRow rows[] = {
-        {"Gun", &TLevelContent::Bullets, 7, 20, {}},
-        {"Sneaker", &TLevelContent::Sneakers, 8, 8, {}},
-        {"Flask", &TLevelContent::Bubbles, 1, 2, {33}},
-        {"Cup", &TLevelContent::Cups, 2, 7, {16, 18}},
-        {"Cloud", &TLevelContent::Bolts, 5, 20, {}},
-        {"Ninja", &TLevelContent::Ninjas, 4, 6, {}},
-        {"Image4", &TLevelContent::Discs, 9, 22, {}},
-        {"Letter", &TLevelContent::Letters, 3, 5, {}},
-        {"Light", &TLevelContent::Lamps, 1, 8, {59}},
-        {"Scissors", &TLevelContent::Scissors, 2, 9, {52, 56}},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Sticker);
-        const std::vector<int> holding = LevelsWhere([&](const TLevelContent& l) { return l.*row.Count > 0; });
-        std::size_t actors = 0;
-        for (const TLevelContent& level : *Levels)
-            actors += level.*row.Count;
-        EXPECT_EQ(holding.size(), row.Levels);
-        EXPECT_EQ(actors, row.Actors);
-        if (!row.OnlyIn.empty()) {
-            EXPECT_EQ(holding, row.OnlyIn);
-        }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Change);
+        std::vector<TLevelContent> changed = *Levels;
+        c.Apply(changed);
+        EXPECT_EQ(ContentTableBreaches(changed), c.Breaches) << ContentTableBreaches(changed).join('\n').toStdString();
     }
-    EXPECT_EQ(Level(58).Bullets, 12u);
-    EXPECT_EQ(Level(18).Cups, 5u);
-}
-
-TEST_F(BuiltInLevels, SwitchesAndZonesAppearInPlannedNumbersOfLevels)
-{
-    struct TRow {
-        const char* Sticker;
-        TColour Marker;
-        std::size_t Levels;
-    };
-    const TRow rows[] = {
-        {"PlusGreen", PlusGreenCode, 5},    {"PlusYellow", PlusYellowCode, 8},   {"PlusGray", PlusGrayCode, 2},
-        {"PlusPink", PlusPinkCode, 4},      {"PlusBlue", PlusBlueCode, 7},       {"MinusGreen", MinusGreenCode, 14},
-        {"MinusYellow", MinusYellowCode, 13}, {"MinusGray", MinusGrayCode, 8},  {"MinusPink", MinusPinkCode, 9},
-        {"MinusBlue", MinusBlueCode, 12},   {"Seat", SeatCode, 9},               {"Air", AirCode, 16},
-        {"Pipe", PipeCode, 6},              {"Tape", TapeCode, 6},
-    };
-    for (const TRow& row : rows)
-        EXPECT_EQ(LevelsWhere([&](const TLevelContent& l) { return l.Has(row.Marker); }).size(), row.Levels)
-            << row.Sticker;
-}
-
-// Every switch has blocks of its colour to act on, and 37 levels have one.
-TEST_F(BuiltInLevels, StageColoursAndTheirSwitches)
-{
-    struct TRow {
-        const char* Colour;
-        std::size_t TLevelContent::*Points;
-        TColour Plus, Minus;
-        std::size_t Levels;
-    };
-    const TRow rows[] = {
-        {"pink", &TLevelContent::Pink, PlusPinkCode, MinusPinkCode, 39},
-        {"yellow", &TLevelContent::Yellow, PlusYellowCode, MinusYellowCode, 22},
-        {"green", &TLevelContent::Green, PlusGreenCode, MinusGreenCode, 20},
-        {"blue", &TLevelContent::Blue, PlusBlueCode, MinusBlueCode, 18},
-        {"gray", &TLevelContent::Gray, PlusGrayCode, MinusGrayCode, 17},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Colour);
-        EXPECT_EQ(LevelsWhere([&](const TLevelContent& l) { return l.*row.Points > 0; }).size(), row.Levels);
-        const std::vector<int> switchedWithoutBlocks = LevelsWhere([&](const TLevelContent& l) {
-            return (l.Has(row.Plus) || l.Has(row.Minus)) && l.*row.Points == 0;
-        });
-        EXPECT_TRUE(switchedWithoutBlocks.empty()) << "first: level " << switchedWithoutBlocks.front();
-    }
-    const std::vector<int> withSwitches = LevelsWhere([&](const TLevelContent& l) {
-        return std::any_of(rows, std::end(rows), [&](const TRow& row) { return l.Has(row.Plus) || l.Has(row.Minus); });
-    });
-    EXPECT_EQ(withSwitches.size(), 37u);
-}
-
-TEST_F(BuiltInLevels, CupHoppingStandsOnCupsAlone)
-{
-    const TLevelContent& level = Level(18);
-    EXPECT_EQ(level.SwitchPoints(), 0u);
-    EXPECT_EQ(level.Cups, 5u);
 }
 
 TEST_F(BuiltInLevels, LevelTwentyFourHidesTheMostPinkBehindItsSwitches)

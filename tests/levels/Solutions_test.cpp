@@ -19,9 +19,9 @@ TEST_P(Solution, WinsItsLevel)
     const int number = GetParam();
     QFile file(QStringLiteral(ZUMBREL_SOLUTIONS_DIR "/LEVEL%1.keys").arg(number));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    QString error;
-    const std::optional<TKeyScript> script = TKeyScript::Parse(QString::fromUtf8(file.readAll()), &error);
-    ASSERT_TRUE(script) << error.toStdString();
+    const TKeyScriptResult parsed = TKeyScript::Parse(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error.toStdString();
+    const TKeyScript* script = &parsed.Script;
 
     // Every run of keys is held long enough for a person to play it.
     for (const TKeyScript::TRun& run : script->Runs())
@@ -30,7 +30,6 @@ TEST_P(Solution, WinsItsLevel)
     const TPictureResult level = LoadLevelPicture(BuiltInLevelResource(number));
     ASSERT_TRUE(level.Ok());
     TGame game;
-    game.DrawingEnabled = false;
     // A little slack after the script: the last keys may still carry the
     // player into the crown once they are released.
     const TPlayOutcome outcome = PlayScript(game, level.Picture, *script, script->FrameCount() + 100);

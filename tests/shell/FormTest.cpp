@@ -35,6 +35,14 @@ TZumbrelForm& TFormTest::OpenForm(const QByteArray& progressLine)
     EXPECT_TRUE(loaded.Ok()) << loaded.Error.toStdString();
     Form = std::make_unique<TZumbrelForm>(file, loaded.ProgressText);
     Form->ShowError = [this](const QString& message) { Errors << message; };
+    Form->AskToReset = [this] {
+        ++ResetQuestions;
+        return ResetAnswer;
+    };
+    Form->AskAfterFailedSave = [this](const QString& message) {
+        Errors << message;
+        return FailedSaveAnswer();
+    };
     Form->Clock = [this] { return Now; };
     Form->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));

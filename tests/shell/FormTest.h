@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // A shown game window over a progress file of the test's own, in a data home
@@ -39,5 +40,10 @@ protected:
     QTemporaryDir DataHome;
     std::unique_ptr<TZumbrelForm> Form;
     QStringList Errors;
+    // The answers given to the Reset question and, one per failed save at
+    // close, to the failure question (Stay once they run out).
+    bool ResetAnswer = true;
+    int ResetQuestions = 0;
+    std::function<TFailedSaveAnswer()> FailedSaveAnswer = [] { return TFailedSaveAnswer::Stay; };
     std::int64_t Now = 0;
 };

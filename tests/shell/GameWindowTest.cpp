@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 constexpr QRgb Ground = 0xFF000000;
@@ -88,6 +90,35 @@ TEST_F(GameWindow, BuiltInLevelPlaysWithHeldKeysAndEscapeReturnsToTheGrid)
     EXPECT_FALSE(form.Timer1->isActive());
 }
 
+// Listeners hear every event of the game in order; the window paints each
+// frame's draws onto the Animation layer.
+TEST_F(GameWindow, ListenersHearTheGameAndTheLayerShowsIt)
+{
+    struct TRecorder : TGameEventListener {
+        std::vector<TGameEventKind> Heard;
+        void GameEventHappened(const TGameEvent& event) override { Heard.push_back(event.Kind); }
+    } recorder;
+    TZumbrelForm& form = OpenWithFloorLevel();
+    form.AddGameEventListener(&recorder);
+    Click(form.LevelTiles[6]);
+    RunFrames(64);
+    Press(Qt::Key_Space);
+    RunFrames(2);
+    Release(Qt::Key_Space);
+    const QImage shown = form.Animation->grab().toImage();
+    const QRect box(int(form.Game.Player.X), int(form.Game.Player.Y), 30, 53);
+    int drawn = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            drawn += shown.pixel(x, y) != shown.pixel(0, 0);
+    EXPECT_GT(drawn, 100) << "the Zumbrel is drawn where it is";
+    Press(Qt::Key_Escape);
+    RunFrames(1);
+    form.RemoveGameEventListener(&recorder);
+    EXPECT_EQ(recorder.Heard,
+              (std::vector<TGameEventKind>{TGameEventKind::Land, TGameEventKind::Jump, TGameEventKind::Left}));
+}
+
 TEST_F(GameWindow, EscapeHeldAtTheStartLeavesTheGridShown)
 {
     TZumbrelForm& form = OpenWithFloorLevel();
@@ -152,4 +183,55 @@ TEST_F(GameWindow, F3ShowsFrameTimesOverAGameOnly)
     Press(Qt::Key_Escape);
     RunFrames(1);
     EXPECT_FALSE(form.FrameTimeOverlay->isVisible()) << "left with the game";
+}
+
+// A level named on the command line plays at once, over the credits, and
+// however its game ends the level grid shows, with no level marked; the
+// next game of the editor comes back to the editor again.
+TEST_F(GameWindow, LoneLevelEndsOnTheGridHoweverItEnds)
+{
+    const auto escape = [this] {
+        Form->PlayLoneLevel(FloorLevel());
+        EXPECT_EQ(VisibleScreens(), PlayScreen);
+        Press(Qt::Key_Escape);
+        RunFrames(1);
+        Release(Qt::Key_Escape);
+    };
+    const auto escapeHeldAtTheStart = [this] {
+        Press(Qt::Key_Escape);
+        Form->PlayLoneLevel(FloorLevel());
+        Release(Qt::Key_Escape);
+    };
+    const auto win = [this] {
+        // A crown on the floor a little to the right.
+        QImage level = FloorLevel();
+        for (int y = FloorTop - 60; y < FloorTop; ++y)
+            for (int x = 200; x < 210; ++x)
+                level.setPixel(x, y, CrownCode);
+        Form->PlayLoneLevel(level);
+        Press(Qt::Key_Right);
+        for (int frame = 0; frame < 500 && !Form->Game.WinEnabled; ++frame)
+            RunFrames(1);
+        Release(Qt::Key_Right);
+        ASSERT_TRUE(Form->Game.WinEnabled) << "the crown is reached";
+        for (int step = 0; step < 100 && Form->Game.WinEnabled; ++step)
+            Form->WinTimer();
+    };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"Escape", escape}, {"EscapeHeldAtTheStart", escapeHeldAtTheStart}, {"Win", win}};
+    for (const auto& [name, play] : endings) {
+        SCOPED_TRACE(name);
+        OpenForm();
+        play();
+        EXPECT_EQ(VisibleScreens(), QStringList{"Levels"}) << "no credits, no editor";
+        EXPECT_FALSE(Form->Loop->isActive());
+        EXPECT_EQ(Form->Progress.ProgressText(), QString(60, u'0'));
+
+        Click(Form->CreateLevelLink);
+        Form->StartGame(FloorLevel());
+        Press(Qt::Key_Escape);
+        RunFrames(1);
+        Release(Qt::Key_Escape);
+        EXPECT_EQ(VisibleScreens(), (QStringList{"LevelDesign", "BackLink"}));
+    }
 }

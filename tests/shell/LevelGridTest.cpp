@@ -99,13 +99,21 @@ TEST_F(LevelGrid, NumbersAreWhiteAndCentredOnTheirTile)
     EXPECT_GT(ten.width(), nine.width() * 3 / 2) << "10 is drawn as two digits side by side";
 }
 
-TEST_F(LevelGrid, ResetRedrawsEveryNumberAndClearsTheProgressWrittenAtClose)
+TEST_F(LevelGrid, ResetAsksFirstThenRedrawsEveryNumberAndClearsTheFileAtOnce)
 {
     TZumbrelForm& form = OpenForm(QByteArray(60, '1'));
     form.CreditTimerTimer();
+    ResetAnswer = false;
+    Click(form.ResetLink);
+    EXPECT_EQ(ResetQuestions, 1);
+    EXPECT_EQ(form.Progress.ProgressText(), QString(60, u'1')) << "No keeps every finished level";
+    EXPECT_EQ(ReadBytes(ProgressPath()), QByteArray(60, '1') + "\r\n");
+
+    ResetAnswer = true;
     Click(form.ResetLink);
     ExpectFinished(form, {});
-    EXPECT_EQ(form.ProgressText, QString(60, u'0'));
+    EXPECT_EQ(form.Progress.ProgressText(), QString(60, u'0'));
+    EXPECT_EQ(ReadBytes(ProgressPath()), QByteArray(60, '0') + "\r\n") << "written without waiting for the close";
     const QImage& unDone = TSprites::Get().UnDoneLevel;
     EXPECT_EQ(NumberBox(unDone), QRect()) << "numbers are drawn on copies only";
     EXPECT_EQ(unDone.pixel(22, 22), TilePink);

@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "Progress.h"
 #include "ProgressFile.h"
 #include "ProgressText.h"
 #include "ScopedEnv.h"
@@ -163,4 +164,82 @@ TEST(ProgressText, ShortLinesCountMissingLevelsAsUnfinishedAndGrowOnAWin)
     EXPECT_EQ(progress, QStringLiteral("011"));
     MarkLevelFinishedIn(progress, 7);
     EXPECT_EQ(progress, QStringLiteral("0110001"));
+}
+
+namespace {
+
+// Two windows on one progress file, as when the game is started twice.
+class SharedProgress : public ProgressFile {
+protected:
+    TProgress Open()
+    {
+        const TProgressFile file(FilePath());
+        const TProgressFile::TLoadResult loaded = file.Load();
+        EXPECT_TRUE(loaded.Ok()) << loaded.Error.toStdString();
+        return TProgress(file, loaded.ProgressText);
+    }
+
+    QByteArray Line(std::initializer_list<int> finished) const
+    {
+        QByteArray line(60, '0');
+        for (const int level : finished)
+            line[level - 1] = '1';
+        return line + CrLf;
+    }
+};
+
+}  // namespace
+
+TEST_F(SharedProgress, EachWindowsWinsAreKeptWhateverTheOrderOfSaves)
+{
+    LoadFrom(Line({1}));
+    TProgress first = Open();
+    TProgress second = Open();
+    EXPECT_EQ(first.MarkLevelFinished(7), QString());
+    EXPECT_EQ(second.MarkLevelFinished(12), QString());
+    EXPECT_EQ(ReadBytes(FilePath()), Line({1, 7, 12}));
+    EXPECT_EQ(second.ProgressText(), QString::fromLatin1(Line({1, 7, 12}).chopped(2))) << "the file's wins are shown too";
+
+    // Each closes, the first last: nothing is taken back.
+    EXPECT_EQ(second.Save(), QString());
+    EXPECT_EQ(first.Save(), QString());
+    EXPECT_EQ(ReadBytes(FilePath()), Line({1, 7, 12}));
+}
+
+TEST_F(SharedProgress, AResetClearsTheWinsOfThatMomentOnly)
+{
+    LoadFrom(Line({1, 2}));
+    TProgress first = Open();
+    TProgress second = Open();
+    EXPECT_EQ(second.MarkLevelFinished(3), QString());
+    EXPECT_EQ(first.Reset(), QString());
+    EXPECT_EQ(ReadBytes(FilePath()), Line({}));
+    EXPECT_EQ(second.MarkLevelFinished(4), QString());
+    EXPECT_EQ(first.MarkLevelFinished(5), QString());
+    EXPECT_EQ(second.Save(), QString());
+    EXPECT_EQ(ReadBytes(FilePath()), Line({4, 5})) << "the win saved before the Reset is not brought back";
+}
+
+TEST_F(SharedProgress, AChangeWhoseSaveFailedIsSavedByTheNextSave)
+{
+    LoadFrom(Line({}));
+    TProgress progress = Open();
+    QString error;
+    {
+        const TFileSizeLimit diskFull(0);
+        error = progress.MarkLevelFinished(9);
+    }
+    EXPECT_TRUE(error.contains(FilePath())) << error.toStdString();
+    EXPECT_TRUE(IsLevelFinished(progress.ProgressText(), 9)) << "the grid still shows the win";
+    EXPECT_EQ(ReadBytes(FilePath()), Line({}));
+    EXPECT_EQ(progress.Save(), QString());
+    EXPECT_EQ(ReadBytes(FilePath()), Line({9}));
+
+    {
+        const TFileSizeLimit diskFull(0);
+        EXPECT_FALSE(progress.Reset().isEmpty());
+    }
+    EXPECT_EQ(ReadBytes(FilePath()), Line({9}));
+    EXPECT_EQ(progress.Save(), QString());
+    EXPECT_EQ(ReadBytes(FilePath()), Line({})) << "a failed Reset is still a Reset";
 }

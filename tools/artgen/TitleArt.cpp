@@ -148,7 +148,26 @@ void DrawIcon(QPainter& p)
     DrawZumbrelAt(p, QPointF(15, 4.5), 1.07, TZumbrelMood::Happy);
 }
 
+// The icon is drawn on a grid of 64; larger and smaller icons are the same
+// drawing scaled, so every size is sharp rather than resampled.
+constexpr double IconGrid = 64.0;
+constexpr int DesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
 }  // namespace
+
+TArtList MakeDesktopIcons()
+{
+    TArtList icons;
+    for (const int size : DesktopIconSizes) {
+        TArtPicture icon = Paint(QStringLiteral("icon-%1").arg(size), size, size, [size](QPainter& p) {
+            p.scale(size / IconGrid, size / IconGrid);
+            DrawIcon(p);
+        });
+        icon.Folder = QStringLiteral("desktop/icons");
+        icons.push_back(icon);
+    }
+    return icons;
+}
 
 TArtList MakeTitles()
 {

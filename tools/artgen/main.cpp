@@ -3,8 +3,8 @@
 //
 //     build/tools/artgen/zumbrel-artgen /path/to/repository
 //
-// It writes assets/sprites, assets/stickers, assets/art and the contact sheet
-// docs/art.png. The pictures are committed; the normal build never runs this
+// It writes assets/sprites, assets/stickers, assets/art, the desktop icons in
+// assets/desktop/icons and the contact sheet docs/art.png. The pictures are committed; the normal build never runs this
 // tool. Every drawing is made in a fixed order without clocks or randomness,
 // so running it again on the same system gives byte-identical files.
 #include "Art.h"
@@ -18,15 +18,24 @@
 
 namespace {
 
+void WriteArt(const QDir& repository, const TArtList& pictures)
+{
+    for (const TArtPicture& art : pictures)
+        WritePng(art.Picture, repository.filePath(QStringLiteral("assets/%1/%2.png").arg(art.Folder, art.Name)));
+}
+
+// The desktop icons repeat the window icon, so the contact sheet leaves them
+// out.
 void WriteAll(const QDir& repository)
 {
     TArtList pictures = MakeSprites();
     for (TArtList more : {MakeStickers(), MakeTitles()})
         pictures.insert(pictures.end(), more.begin(), more.end());
-    for (const TArtPicture& art : pictures)
-        WritePng(art.Picture, repository.filePath(QStringLiteral("assets/%1/%2.png").arg(art.Folder, art.Name)));
+    WriteArt(repository, pictures);
     WritePng(MakeContactSheet(pictures), repository.filePath(QStringLiteral("docs/art.png")));
-    std::printf("wrote %zu pictures and docs/art.png\n", pictures.size());
+    const TArtList icons = MakeDesktopIcons();
+    WriteArt(repository, icons);
+    std::printf("wrote %zu pictures, %zu desktop icons and docs/art.png\n", pictures.size(), icons.size());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "BuiltInLevels.h"
 
+#include <QRegularExpression>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -42,9 +44,11 @@ TPictureResult LoadLevelArgument(const QString& argument)
     const QString prefix = QStringLiteral("builtin:");
     if (!argument.startsWith(prefix))
         return LoadLevelPicture(argument);
-    bool ok = false;
-    const int number = argument.mid(prefix.size()).toInt(&ok);
-    if (!ok || number < 1 || number > BuiltInLevelCount)
+    // Digits only: "+1", " 1" or "01" are not how levels are named.
+    static const QRegularExpression levelNumber(QStringLiteral("^[1-9][0-9]?$"));
+    const QString digits = argument.mid(prefix.size());
+    const int number = levelNumber.match(digits).hasMatch() ? digits.toInt() : 0;
+    if (number < 1 || number > BuiltInLevelCount)
         return {{}, QStringLiteral("%1: built-in levels are numbered 1 to %2").arg(argument).arg(BuiltInLevelCount)};
     return LoadLevelPicture(BuiltInLevelResource(number));
 }

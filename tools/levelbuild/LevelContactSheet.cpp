@@ -3,9 +3,10 @@
 #include <QPainter>
 
 namespace {
-constexpr int Columns = 6;
-constexpr int ThumbWidth = 195;  // 650 / 3.33
-constexpr int ThumbHeight = 135;
+// Ten to a row: a row is a world.
+constexpr int Columns = 10;
+constexpr int ThumbWidth = 163;  // a quarter of 650 x 450
+constexpr int ThumbHeight = 113;
 constexpr int CaptionHeight = 20;
 constexpr int Gap = 10;
 }  // namespace
@@ -29,8 +30,9 @@ QImage LevelContactSheet(const std::vector<TLevelThumbnail>& levels)
         painter.setPen(QColor(0xCC, 0xCC, 0xCC));
         painter.drawRect(frame.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);
+        const QString caption = QStringLiteral("%1. %2").arg(levels[i].Number).arg(levels[i].Name);
         painter.drawText(QRect(x, y + ThumbHeight, ThumbWidth, CaptionHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1. %2").arg(levels[i].Number).arg(levels[i].Name));
+                         painter.fontMetrics().elidedText(caption, Qt::ElideRight, ThumbWidth));
     }
     return sheet;
 }

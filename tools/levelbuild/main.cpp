@@ -1,10 +1,12 @@
 // zumbrel-levelbuild: turns the level sources into the built-in level pictures.
 //
-//   zumbrel-levelbuild REPO            writes assets/levels/LEVELn.png and docs/levels.png
-//   zumbrel-levelbuild REPO --check    only compares the committed pictures with their sources
+//   zumbrel-levelbuild REPO                  writes assets/levels/LEVELn.png and docs/levels.png
+//   zumbrel-levelbuild REPO --check          only compares the committed pictures with their sources
+//   zumbrel-levelbuild --one SOURCE PICTURE  builds one source into a picture, for a level in the making
 //
 // Each source assets/levels/src/LEVELn.txt is replayed through the editor's
-// own painting and stamping, so a picture is exactly what the editor makes.
+// own painting and stamping over its terrain, so a picture is exactly what
+// the editor makes.
 #include "BuiltInLevels.h"
 #include "LevelContactSheet.h"
 #include "LevelSource.h"
@@ -15,41 +17,59 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <exception>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
-int Fail(const QString& message)
+[[noreturn]] void Fail(const QString& message)
 {
-    std::fprintf(stderr, "zumbrel-levelbuild: %s\n", qPrintable(message));
-    return 1;
+    throw std::runtime_error(message.toStdString());
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The source built, or nothing after an error has been printed.
+std::optional<TLevelSource> Build(const QString& sourcePath)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
-    if (arguments.isEmpty())
-        return Fail(QStringLiteral("usage: zumbrel-levelbuild REPO [--check]"));
-    const QDir repo(arguments[0]);
-    const bool check = arguments.contains(QStringLiteral("--check"));
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sourcePath), qPrintable(source.errorString()));
+        return std::nullopt;
+    }
+    TLevelSourceResult built = BuildLevelSource(QString::fromUtf8(source.readAll()));
+    if (!built.Ok()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sourcePath), qPrintable(built.Error));
+        return std::nullopt;
+    }
+    return std::move(built.Level);
+}
 
+// Builds one source into a picture; the number of problems.
+int BuildOne(const QString& sourcePath, const QString& picturePath)
+{
+    const std::optional<TLevelSource> level = Build(sourcePath);
+    if (!level)
+        return 1;
+    if (const QString error = SaveLevelPicture(level->Design.Picture(), picturePath); !error.isEmpty())
+        Fail(error);
+    std::printf("%s built\n", qPrintable(picturePath));
+    return 0;
+}
+
+int BuildAll(const QDir& repo, bool check)
+{
     std::vector<TLevelThumbnail> thumbnails;
     int problems = 0;
     for (int n = 1; n <= BuiltInLevelCount; ++n) {
         const QString sourcePath = repo.filePath(QStringLiteral("assets/levels/src/LEVEL%1.txt").arg(n));
-        QFile source(sourcePath);
-        if (!source.open(QIODevice::ReadOnly))
+        if (!QFile::exists(sourcePath))
             continue;
-        const TLevelSourceResult built = BuildLevelSource(QString::fromUtf8(source.readAll()));
-        if (!built.Ok()) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(sourcePath), qPrintable(built.Error));
+        const std::optional<TLevelSource> level = Build(sourcePath);
+        if (!level) {
             ++problems;
             continue;
         }
-        const QImage& picture = built.Level.Design.Picture();
+        const QImage& picture = level->Design.Picture();
         const QString picturePath = repo.filePath(QStringLiteral("assets/levels/LEVEL%1.png").arg(n));
         if (check) {
             // Compared as saved: the file's straight colour does not give
@@ -60,15 +80,38 @@ int main(int argc, char** argv)
                 ++problems;
             }
         } else if (const QString error = SaveLevelPicture(picture, picturePath); !error.isEmpty()) {
-            return Fail(error);
+            Fail(error);
         }
-        thumbnails.push_back({n, built.Level.Name, picture});
+        thumbnails.push_back({n, level->Name, picture});
     }
     if (!check && !thumbnails.empty()) {
         const QString sheet = repo.filePath(QStringLiteral("docs/levels.png"));
         if (const QString error = SaveLevelPicture(LevelContactSheet(thumbnails), sheet); !error.isEmpty())
-            return Fail(error);
+            Fail(error);
     }
     std::printf("%zu levels %s, %d problems\n", thumbnails.size(), check ? "checked" : "built", problems);
-    return problems == 0 ? 0 : 1;
+    return problems;
+}
+
+}  // namespace
+
+int Run(const QStringList& arguments)
+{
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--one"))
+        return BuildOne(arguments[1], arguments[2]);
+    if (arguments.isEmpty() || arguments[0].startsWith(QLatin1String("--")))
+        Fail(QStringLiteral("usage: zumbrel-levelbuild REPO [--check] | --one SOURCE PICTURE"));
+    return BuildAll(QDir(arguments[0]), arguments.contains(QStringLiteral("--check")));
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        return Run(app.arguments().mid(1)) == 0 ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zumbrel-levelbuild: %s\n", error.what());
+        return 1;
+    }
 }

@@ -1,0 +1,137 @@
+#include "WindowSounds.h"
+
+#include "DesignCanvas.h"
+#include "LayerView.h"
+#include "LinkLabel.h"
+#include "PictureView.h"
+#include "Rectangle.h"
+#include "SoundDialog.h"
+#include "SoundPlayer.h"
+#include "ZumbrelMainUnit.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+constexpr int SoundLinkLeft = 424;
+constexpr int LinkTop = 8;
+
+void OnClicks(const QList<TLinkLabel*>& links, QObject* receiver, const std::function<void()>& play)
+{
+    for (TLinkLabel* link : links)
+        QObject::connect(link, &TLinkLabel::clicked, receiver, play);
+}
+
+void OnClicks(const QList<TPictureView*>& views, QObject* receiver, const std::function<void()>& play)
+{
+    for (TPictureView* view : views)
+        QObject::connect(view, &TPictureView::clicked, receiver, play);
+}
+
+}  // namespace
+
+TWindowSounds::TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings& settings)
+    : QObject(&form), FForm(form), FPlayer(player), FSettings(settings), FStepTimer(new QTimer(this))
+{
+    AskForSettings = [this](TSoundSettings& chosen) {
+        TSoundDialog dialog(chosen, &FForm);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        chosen = dialog.Settings();
+        return true;
+    };
+    SoundLink = new TLinkLabel(QStringLiteral("Sound"), SoundLinkLeft, LinkTop, form.Levels);
+    SoundLink->show();
+    connect(SoundLink, &TLinkLabel::clicked, this, &TWindowSounds::SoundLinkClick);
+    ConnectClicks();
+    auto* mute = new QShortcut(QKeySequence(Qt::Key_M), &form);
+    connect(mute, &QShortcut::activated, this, &TWindowSounds::ToggleMute);
+    form.Stage->installEventFilter(this);
+    form.AddGameEventListener(this);
+    FStepTimer->setInterval(StepIntervalMs);
+    connect(FStepTimer, &QTimer::timeout, this, &TWindowSounds::StepTimerTimer);
+}
+
+TWindowSounds::~TWindowSounds()
+{
+    FForm.RemoveGameEventListener(this);
+}
+
+void TWindowSounds::GameEventHappened(const TGameEvent& event)
+{
+    FPlayer.Play(SoundOfEvent(event));
+}
+
+// A step while the Zumbrel stands on ground and walked this frame; the game
+// has no event for steps, so the timer looks at it now and then.
+void TWindowSounds::StepTimerTimer()
+{
+    const TZumbrel& player = FForm.Game.Player;
+    if (FForm.Game.LoopEnabled && player.CanJump && player.WalkPower > 0)
+        FPlayer.Play(TSound::Walk);
+}
+
+// The grid's links and tiles sit on Levels; every other link belongs to the
+// editor, as do the stickers of its actors panel.
+void TWindowSounds::ConnectClicks()
+{
+    auto grid = [this] { FPlayer.Play(TSound::GridClick); };
+    auto editor = [this] { FPlayer.Play(TSound::EditorClick); };
+    OnClicks(FForm.Levels->findChildren<TLinkLabel*>(), this, grid);
+    OnClicks(FForm.Levels->findChildren<TPictureView*>(), this, grid);
+    QList<TLinkLabel*> editorLinks = FForm.findChildren<TLinkLabel*>();
+    editorLinks.removeIf([this](TLinkLabel* link) { return FForm.Levels->isAncestorOf(link); });
+    OnClicks(editorLinks, this, editor);
+    OnClicks(FForm.ActorsPanel->findChildren<TPictureView*>(), this, editor);
+}
+
+void TWindowSounds::ToggleMute()
+{
+    TSoundSettings settings = FPlayer.Settings();
+    settings.Muted = !settings.Muted;
+    ApplySettings(settings);
+}
+
+void TWindowSounds::SoundLinkClick()
+{
+    TSoundSettings settings = FPlayer.Settings();
+    if (AskForSettings(settings))
+        ApplySettings(settings);
+}
+
+void TWindowSounds::ApplySettings(const TSoundSettings& settings)
+{
+    FPlayer.SetSettings(settings);
+    settings.Save(FSettings);
+}
+
+// The play area is shown when a game starts and hidden when it ends.
+bool TWindowSounds::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FForm.Stage && event->type() == QEvent::Show)
+        GameShown();
+    else if (watched == FForm.Stage && event->type() == QEvent::Hide)
+        GameHidden();
+    return QObject::eventFilter(watched, event);
+}
+
+// A built-in level plays its world's tune; a level from the editor or a file
+// has no world and plays the first world's tune, only if asked for.
+void TWindowSounds::GameHidden()
+{
+    FPlayer.StopMusic();
+    FStepTimer->stop();
+}
+
+void TWindowSounds::GameShown()
+{
+    FStepTimer->start();
+    const QString& levelName = FForm.Game.CurrentLevelName;
+    if (!levelName.isEmpty())
+        FPlayer.PlayMusic(MusicOfWorld(WorldOfLevel(LevelNumberOf(levelName))));
+    else if (FPlayer.Settings().MusicInEditor)
+        FPlayer.PlayMusic(MusicOfWorld(1));
+}

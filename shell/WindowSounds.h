@@ -1,0 +1,56 @@
+#pragma once
+
+#include "GameEvents.h"
+#include "SoundSettings.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QSettings;
+class QTimer;
+class TLinkLabel;
+class TSoundPlayer;
+class TZumbrelForm;
+
+// Brings the window's sounds to life without the window knowing: the sound of
+// every event of a game, soft steps while the Zumbrel walks on ground, the
+// tune of the level's world while a game is shown, a click for every link and
+// tile, M to mute, and a "Sound" link on the level grid for the volumes.
+// Every change of the settings is saved at once.
+class TWindowSounds : public QObject, public TGameEventListener {
+    Q_OBJECT
+
+public:
+    // One step is heard at most this often, however the feet move.
+    static constexpr int StepIntervalMs = 160;
+
+    TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings& settings);
+    ~TWindowSounds() override;
+
+    void GameEventHappened(const TGameEvent& event) override;
+    void StepTimerTimer();
+
+    TLinkLabel* SoundLink;
+
+    void ToggleMute();
+    void SoundLinkClick();
+
+    // Asks for new settings; replaceable so that tests need no one to answer.
+    // Returns false when the player cancels.
+    std::function<bool(TSoundSettings&)> AskForSettings;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectClicks();
+    void GameShown();
+    void GameHidden();
+    void ApplySettings(const TSoundSettings& settings);
+
+    TZumbrelForm& FForm;
+    TSoundPlayer& FPlayer;
+    QSettings& FSettings;
+    QTimer* FStepTimer;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AuditSolver.h"
+#include "KeyScript.h"
+#include "LevelAuditResult.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+struct TAuditOptions {
+    // Frames the solver may simulate on each picture it searches: its own
+    // budget, the one the committed solutions were found within.
+    std::int64_t SolverBudget = SolverOwnBudget();
+    int Threads = 2;
+    // How long a player stands still at the start without being hit: two
+    // seconds at the game's 64 frames per second.
+    int StillFrames = 128;
+    // How far each key run of the solution is moved to measure precision.
+    int ShiftFrames = 2;
+};
+
+// A level as the audit gets it: its number, its source and the committed
+// solution, if there is one.
+struct TAuditSubject {
+    int Number = 0;
+    QString Source;
+    std::optional<TKeyScript> Solution;
+};
+
+// Builds the level from its source and judges it: every switch, zone and
+// carrier sticker is needed (the solver finds no win without it), standing
+// still at the start is safe, no plus switch restores blocks inside the
+// player while the solution is played, the solution wins, and how many of
+// its shifted variants still win.
+TLevelAuditResult AuditLevel(const TAuditSubject& subject, const TAuditOptions& options);
+
+// Whether a sticker is an element the route must need: a switch, a zone or
+// a carrier. Hazards only make a level harder, and a lamp changes nothing
+// but its own look.
+bool IsRouteElement(const QString& sticker);
