@@ -15,8 +15,6 @@ constexpr int BytesPerPixel = 4;
 
 std::optional<TDesignChange> TDesignChange::Between(const QImage& before, const QImage& after)
 {
-    if (before.size() != after.size())
-        return TDesignChange(Keep(before, before.rect()), Keep(after, after.rect()));
     const QRect area = ChangedArea(before, after);
     if (area.isEmpty())
         return std::nullopt;
@@ -57,13 +55,11 @@ TDesignChange::TSide TDesignChange::Keep(const QImage& picture, QRect area)
     rows.reserve(qsizetype(rowBytes) * area.height());
     for (int y = area.top(); y <= area.bottom(); ++y)
         rows.append(reinterpret_cast<const char*>(picture.constScanLine(y)) + area.left() * BytesPerPixel, rowBytes);
-    return {picture.size(), area, qCompress(rows, CompressionLevel)};
+    return {area, qCompress(rows, CompressionLevel)};
 }
 
 void TDesignChange::Put(const TSide& side, QImage& picture)
 {
-    if (picture.size() != side.Size)
-        picture = QImage(side.Size, QImage::Format_ARGB32_Premultiplied);
     const QByteArray rows = qUncompress(side.Pixels);
     const int rowBytes = side.Area.width() * BytesPerPixel;
     for (int y = side.Area.top(); y <= side.Area.bottom(); ++y)

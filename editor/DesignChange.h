@@ -9,9 +9,8 @@
 
 // One undoable change of the design picture. Only the smallest rectangle
 // that holds every changed pixel is kept, before and after, compressed: a
-// stroke costs a few kilobytes rather than two whole pictures. A change of
-// the picture's size (opening a file of another size) keeps both pictures
-// whole, since no rectangle of one fits the other.
+// stroke costs a few kilobytes rather than two whole pictures. The design is
+// always of the level's size, so both pictures are of one size.
 class TDesignChange {
 public:
     // The change that turns one picture into the other; none when they are
@@ -29,7 +28,6 @@ public:
 
 private:
     struct TSide {
-        QSize Size;         // of the whole picture
         QRect Area;         // the part kept
         QByteArray Pixels;  // the area's rows, compressed
     };

@@ -86,7 +86,36 @@ void TDesignPicture::Stroke(QPointF from, QPointF to, float width, TColour colou
 
 void TDesignPicture::Dot(QPointF centre, float width, TColour colour) { Stroke(centre, centre, width, colour); }
 
-void TDesignPicture::Segment(QPointF from, QPointF to, TColour colour) { Stroke(from, to, SegmentWidth, colour); }
+void TDesignPicture::Segment(QPointF from, QPointF to, TColour colour, float width)
+{
+    Stroke(from, to, width, colour);
+}
+
+void TDesignPicture::Rectangle(QPointF corner, QPointF opposite, TColour colour, float width, bool filled)
+{
+    if (filled)
+        FillInside(QRectF(corner, opposite).normalized(), colour);
+    const QPointF corners[] = {corner, QPointF(opposite.x(), corner.y()), opposite, QPointF(corner.x(), opposite.y())};
+    for (int side = 0; side < 4; ++side)
+        Segment(corners[side], corners[(side + 1) % 4], colour, width);
+}
+
+// A pixel lies inside when its middle does, and is fully covered, as a
+// pixel inside a stroke is.
+void TDesignPicture::FillInside(const QRectF& area, TColour colour)
+{
+    constexpr unsigned FullCover = 255;
+    const int left = std::max(0, int(std::ceil(area.left() - 0.5)));
+    const int right = std::min(FPicture.width() - 1, int(std::floor(area.right() - 0.5)));
+    const int top = std::max(0, int(std::ceil(area.top() - 0.5)));
+    const int bottom = std::min(FPicture.height() - 1, int(std::floor(area.bottom() - 0.5)));
+    const TColour brush = ToFileColour(colour);
+    for (int y = top; y <= bottom; ++y) {
+        auto* line = reinterpret_cast<TColour*>(FPicture.scanLine(y));
+        for (int x = left; x <= right; ++x)
+            line[x] = Cover(line[x], brush, FullCover);
+    }
+}
 
 void TDesignPicture::EraseDesignRect(int X, int Y, int W, int H)
 {
@@ -99,7 +128,7 @@ void TDesignPicture::EraseDesignRect(int X, int Y, int W, int H)
     }
 }
 
-void TDesignPicture::EraseAlongLine(QPointF A, QPointF B)
+void TDesignPicture::EraseAlongLine(QPointF A, QPointF B, int reach)
 {
     const int px = nearest(float(A.x())), py = nearest(float(A.y()));
     const int qx = nearest(float(B.x())), qy = nearest(float(B.y()));
@@ -110,7 +139,7 @@ void TDesignPicture::EraseAlongLine(QPointF A, QPointF B)
         const double t = double(i) / steps;
         const int x = px + nearest((qx - px) * t);
         const int y = py + nearest((qy - py) * t);
-        EraseDesignRect(x - EraserReach, y - EraserReach, 2 * EraserReach, 2 * EraserReach);
+        EraseDesignRect(x - reach, y - reach, 2 * reach, 2 * reach);
     }
 }
 

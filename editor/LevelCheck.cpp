@@ -1,5 +1,7 @@
 #include "LevelCheck.h"
 
+#include "Colour.h"
+#include "DesignCanvas.h"
 #include "LevelCheckPanel.h"
 #include "LevelReport.h"
 #include "LevelSolveJob.h"
@@ -29,14 +31,14 @@ QString WinnableIn(std::int64_t winFrame)
 
 }  // namespace
 
-TLevelCheck::TLevelCheck(QWidget* canvas)
-    : QObject(canvas), Panel(new TLevelCheckPanel(canvas)), Reach(new TReachMarker(canvas))
+TLevelCheck::TLevelCheck(TDesignCanvas* canvas, QWidget* area)
+    : QObject(canvas), Panel(new TLevelCheckPanel(area)), Reach(new TReachMarker(canvas)), FCanvas(canvas)
 {
     connect(Panel->CancelLink, &TLinkLabel::clicked, this, &TLevelCheck::Cancel);
     connect(Panel->CloseLink, &TLinkLabel::clicked, this, &TLevelCheck::Close);
     connect(Panel->WatchLink, &TLinkLabel::clicked, this, &TLevelCheck::Watch);
     // Only while the panel is shown, so the keys are the game's otherwise.
-    new QShortcut(QKeySequence(Qt::Key_Escape), Panel, this, &TLevelCheck::Close, Qt::WindowShortcut);
+    // Escape, which has other uses in the editor, is the editor's to hand on.
     new QShortcut(QKeySequence(Qt::Key_Return), Panel, this, &TLevelCheck::Watch, Qt::WindowShortcut);
 }
 
@@ -49,12 +51,41 @@ void TLevelCheck::Run(const QImage& design, const QStringList& notes)
     FSolution = {};
     FWinFrame = FFramesSearched = 0;
     Panel->ShowFindings(TLevelReport::Of(design).Lines() + notes);
+    PlaceOver(design);
     Panel->show();
     Panel->raise();
     FJob = std::make_unique<TLevelSolveJob>();
     connect(FJob.get(), &TLevelSolveJob::Progress, this, &TLevelCheck::SearchProgress);
     connect(FJob.get(), &TLevelSolveJob::Finished, this, &TLevelCheck::SearchFinished);
     FJob->Start(design, FrameBudget);
+}
+
+// Of the four corners of the area, the one whose part of the design holds
+// the fewest painted or stamped pixels; the top right first, on a tie.
+void TLevelCheck::PlaceOver(const QImage& design)
+{
+    const QWidget* area = Panel->parentWidget();
+    const int margin = TLevelCheckPanel::Margin;
+    const int right = area->width() - Panel->width() - margin;
+    const int bottom = area->height() - Panel->height() - margin;
+    const QPoint corners[] = {{right, margin}, {margin, margin}, {right, bottom}, {margin, bottom}};
+    QPoint quietest = corners[0];
+    int fewest = -1;
+    for (const QPoint& corner : corners) {
+        const QRect over(FCanvas->mapFromGlobal(area->mapToGlobal(corner)), Panel->size());
+        const QRect inPicture = QRectF(FCanvas->ToPicture(over.topLeft()), FCanvas->ToPicture(over.bottomRight()))
+                                    .toAlignedRect()
+                                & design.rect();
+        int filled = 0;
+        for (int y = inPicture.top(); y <= inPicture.bottom(); ++y)
+            for (int x = inPicture.left(); x <= inPicture.right(); ++x)
+                filled += AlphaOf(design.pixel(x, y)) != 0;
+        if (fewest < 0 || filled < fewest) {
+            fewest = filled;
+            quietest = corner;
+        }
+    }
+    Panel->move(quietest);
 }
 
 void TLevelCheck::SearchProgress(std::int64_t frames)
@@ -78,8 +109,8 @@ void TLevelCheck::SearchFinished(const TSolverResult& result, bool cancelled)
         return;
     }
     Panel->ShowOutcome(NoWay, false);
-    Reach->MarkAt(QPointF(double(result.ClosestX) - LevelLeft + ZumbrelWidth / 2,
-                          double(result.ClosestY) - LevelTop + ZumbrelHeight / 2));
+    Reach->MarkAt(FCanvas->FromPicture(QPointF(double(result.ClosestX) - LevelLeft + ZumbrelWidth / 2,
+                                               double(result.ClosestY) - LevelTop + ZumbrelHeight / 2)));
 }
 
 // The search stops at once; its end is reported as cancelled.

@@ -10,14 +10,16 @@
 #include <cstdint>
 #include <memory>
 
+class TDesignCanvas;
 class TLevelCheckPanel;
 class TLevelSolveJob;
 class TReachMarker;
 
 // The "Check" of a design: a scan of what it holds, then a search for a way
-// to the crown in the background, shown in a small panel on the canvas. A
-// way found can be watched; otherwise the furthest point the search reached
-// is marked on the canvas.
+// to the crown in the background, shown in a small panel over the canvas,
+// in the corner where it hides least of the design. A way found can be
+// watched; otherwise the furthest point the search reached is marked on the
+// canvas.
 class TLevelCheck : public QObject {
     Q_OBJECT
 
@@ -27,7 +29,9 @@ public:
     static constexpr std::int64_t FrameBudget = 8'000'000;
     static constexpr double FramesPerSecond = 64;
 
-    explicit TLevelCheck(QWidget* canvas);
+    // The panel lies over the area through which the canvas is seen; the
+    // mark is on the canvas itself.
+    TLevelCheck(TDesignCanvas* canvas, QWidget* area);
     ~TLevelCheck() override;
 
     // Checks the design; notes are what the editor knows beyond the picture
@@ -52,11 +56,13 @@ signals:
     void WatchRequested(const TKeyScript& solution);
 
 private:
+    void PlaceOver(const QImage& design);
     void SearchProgress(std::int64_t frames);
     void SearchFinished(const TSolverResult& result, bool cancelled);
     void StopSearch();
     void Watch();
 
+    TDesignCanvas* FCanvas;
     std::unique_ptr<TLevelSolveJob> FJob;
     TKeyScript FSolution;
     std::int64_t FWinFrame = 0;

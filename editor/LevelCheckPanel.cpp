@@ -34,7 +34,7 @@ QLabel* TextLabel(const QString& text, int pixels, QWidget* parent, bool bold = 
 
 }  // namespace
 
-TLevelCheckPanel::TLevelCheckPanel(QWidget* canvas) : QFrame(canvas)
+TLevelCheckPanel::TLevelCheckPanel(QWidget* area) : QFrame(area)
 {
     setObjectName(QStringLiteral("LevelCheck"));
     setFrameShape(QFrame::Box);
@@ -73,7 +73,6 @@ TLevelCheckPanel::TLevelCheckPanel(QWidget* canvas) : QFrame(canvas)
     column->addWidget(Progress);
     column->addLayout(links);
     setFixedWidth(Width);
-    move(canvas->width() - Width - Margin, Margin);
     hide();
 }
 

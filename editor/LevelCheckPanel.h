@@ -7,10 +7,10 @@ class QLabel;
 class QProgressBar;
 class TLinkLabel;
 
-// The small panel on the design canvas that shows a level check: what the
-// scan found, then how the search for a way to the crown goes and ends. In
-// the window's style: white, a thin outline, text links. It only shows; the
-// level check decides what.
+// The small panel over the design canvas that shows a level check: what
+// the scan found, then how the search for a way to the crown goes and ends.
+// In the window's style: white, a thin outline, text links. It only shows;
+// the level check decides what, and where it lies.
 class TLevelCheckPanel : public QFrame {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ public:
     static constexpr int Width = 250;
     static constexpr int Margin = 8;
 
-    explicit TLevelCheckPanel(QWidget* canvas);
+    explicit TLevelCheckPanel(QWidget* area);
 
     void ShowFindings(const QStringList& findings);
     void ShowSearching(int percent);

@@ -1,49 +1,73 @@
 #include "LevelEditor.h"
 
-#include "ActorsPanelLayout.h"
+#include "ActorsPanel.h"
+#include "CanvasArea.h"
 #include "CanvasMouse.h"
 #include "DesignCanvas.h"
+#include "EditorHost.h"
 #include "Fonts.h"
 #include "LevelCheck.h"
+#include "LevelCheckPanel.h"
+#include "LevelReport.h"
 #include "LinkLabel.h"
-#include "MarkerLoss.h"
-#include "Nearest.h"
 #include "PictureCodec.h"
 #include "PictureView.h"
 #include "PlayArea.h"
-#include "ProgramCaption.h"
-#include "ScriptedPlay.h"
+#include "RecentDesignsDialog.h"
+#include "StartHere.h"
 #include "StickerBook.h"
-#include "ZumbrelMainUnit.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QShortcut>
-#include <QTimer>
 
-#include <cmath>
 #include <utility>
 
 namespace {
 
 const QString FileFilter = QStringLiteral("PNG(*.png)");
-const QString OfferedSaveName = QStringLiteral("Level.png");
+const QString UntitledFileName = QStringLiteral("Level");
 const QString PngExtension = QStringLiteral(".png");
-const QString WindowTitle = ProgramCaption;
-const QString UntitledName = QStringLiteral("Untitled");
 const QString AutosaveName = QStringLiteral("autosave.png");
+const QString RecentListName = QStringLiteral("recent.txt");
+const QString LevelsFolderName = QStringLiteral("Levels");
+// What a file name cannot hold on one system or another.
+const QString NotInFileNames = QStringLiteral("/\\:*?\"<>|");
+const QString QuestionTitle = QStringLiteral("Zumbrel");
 
-// The links this editor adds to the row above the canvas, right of "Back"
-// (which ends at 380), with the check apart at the row's end.
-constexpr int UndoLinkX = 412;
-constexpr int RedoLinkX = 460;
-constexpr int CheckLinkX = 596;
-constexpr int LinkRowY = -32;
+// The links in a row above the canvas, relative to it. The editor's own
+// additions sit right of "Back" (which ends at 380), with the check apart at
+// the row's end.
+struct TLinkPlace {
+    const char* Control;
+    const char* Text;
+    int X;
+    int Y;
+};
+constexpr TLinkPlace LinkPlaces[] = {
+    {"ActorLink", "Actors", 0, -32},
+    {"PlayLink", "Play", 56, -32},
+    {"OpenLink", "Open", 144, -32},
+    {"SaveLink", "Save", 200, -33},
+    {"BackLink", "Back", 344, -32},
+    {"ClearLink", "Clear", 96, -32},
+    {"Instructions", "Instructions", 248, -32},
+    {"SaveAsLink", "Save As", 392, -32},
+    {"TitleLink", "Title", 462, -32},
+    {"UndoLink", "Undo", 508, -32},
+    {"RedoLink", "Redo", 556, -32},
+    {"CheckLink", "Check", 604, -32},
+};
+// "Save" keeps its width whatever its text needs.
+constexpr int SaveLinkWidth = 40;
+
+// The tool strip in the margin left of the canvas.
+constexpr int ToolStripLeft = 2;
 
 // The notice line in the strip under the canvas.
 constexpr int NoticeTop = LevelTop + LevelHeight + 2;
@@ -53,48 +77,30 @@ const QColor NoticeColour(0xB0, 0x10, 0x30);
 
 using THandler = void (TLevelEditor::*)();
 
-// The six swatches choose a brush; every other panel image is a sticker.
-const std::pair<std::string_view, THandler> SwatchHandlers[] = {
-    {"Pink", &TLevelEditor::PinkClick},   {"Yellow", &TLevelEditor::YellowClick},
-    {"Blue", &TLevelEditor::BlueClick},   {"Gray", &TLevelEditor::GrayClick},
-    {"Green", &TLevelEditor::GreenClick}, {"EraserSticker", &TLevelEditor::EraserStickerClick},
-};
-
-THandler SwatchHandler(std::string_view control)
-{
-    for (const auto& [swatch, handler] : SwatchHandlers)
-        if (swatch == control)
-            return handler;
-    return nullptr;
-}
-
 // The save dialog sets no default extension, so a typed name without
-// exactly ".png" at its end (".PNG" does not count) gets one.
+// ".png" at its end, in any case, gets one.
 QString WithPngExtension(const QString& path)
 {
-    return path.endsWith(PngExtension, Qt::CaseSensitive) ? path : path + PngExtension;
+    return path.endsWith(PngExtension, Qt::CaseInsensitive) ? path : path + PngExtension;
 }
 
-// A found way played in place of the keyboard. The player's own Escape
-// still counts, so watching can be left as any game.
-TZumbrelForm::TKeySource PlayedBy(const TKeyScript& solution)
+QString FileNameOf(const QString& title)
 {
-    return [solution](TKeyboard& keyboard, std::int64_t frame) {
-        TFrameKeys keys = solution.KeysOfFrame(frame);
-        keys.Escape = keyboard.Down(VkEscape);
-        ApplyKeys(keyboard, keys);
-    };
+    QString name = title;
+    name.removeIf([](QChar c) { return NotInFileNames.contains(c); });
+    name = name.simplified();
+    return (name.isEmpty() ? UntitledFileName : name) + PngExtension;
 }
 
-QString CannotOpen(const TPictureResult& failure)
+bool SameFile(const QString& a, const QString& b)
 {
-    return QStringLiteral("Cannot open %1").arg(failure.Error);
+    return !a.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 TUnsavedAnswer AskWithMessageBox(QWidget* window, const QString& designName)
 {
     const auto answer = QMessageBox::question(
-        window, WindowTitle, QStringLiteral("Save the changes to %1?").arg(designName),
+        window, QuestionTitle, QStringLiteral("Save the changes to %1?").arg(designName),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     switch (answer) {
     case QMessageBox::Save: return TUnsavedAnswer::Save;
@@ -105,60 +111,144 @@ TUnsavedAnswer AskWithMessageBox(QWidget* window, const QString& designName)
 
 }  // namespace
 
-TLevelEditor::TLevelEditor(TZumbrelForm& form)
-    : QObject(&form), FForm(form), FActorCursorPosition(form.ActorCursor->pos())
+TLevelEditor::TLevelEditor(TEditorHost& host, QWidget* window)
+    : QObject(window),
+      FHost(host),
+      FDocument(QDir(host.DataFolder()).filePath(AutosaveName)),
+      FRecent(QDir(host.DataFolder()).filePath(RecentListName)),
+      FBrush(FDocument, FBrushSettings),
+      FEraser(FDocument, FBrushSettings),
+      FFilledRectangle(FDocument, FBrushSettings, true),
+      FRectangle(FDocument, FBrushSettings, false),
+      FSelection(FDocument),
+      FSticker(FDocument),
+      FTool(&FBrush),
+      FPaintingTool(&FBrush),
+      FScreen(new QWidget(window))
 {
-    AutosavePath = QFileInfo(form.ProgressFile().Path()).dir().filePath(AutosaveName);
-    SaveDialog = [this](const QString& offeredName) {
-        return QFileDialog::getSaveFileName(&FForm, QString(), offeredName, FileFilter, nullptr,
+    FSticker.Stamped = [this] { emit Stamped(); };
+    SetUpDialogs();
+    BuildScreen();
+    ConnectControls();
+    AddShortcuts();
+}
+
+// The screen's widgets show the document and use the tools: they go first.
+TLevelEditor::~TLevelEditor()
+{
+    FScreen->removeEventFilter(this);
+    delete FScreen;
+}
+
+void TLevelEditor::SetUpDialogs()
+{
+    QWidget* window = FScreen->window();
+    // The dialog's own question about replacing would not see the ".png"
+    // added afterwards, so the editor asks its own.
+    SaveDialog = [window](const QString& offeredPath) {
+        return QFileDialog::getSaveFileName(window, QString(), offeredPath, FileFilter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };
-    OpenDialog = [this](const QString& lastChosen) {
-        return QFileDialog::getOpenFileName(&FForm, QString(), lastChosen, FileFilter);
-    };
-    AskToSave = [this](const QString& designName) { return AskWithMessageBox(&FForm, designName); };
-    AskToRestore = [this] {
-        return QMessageBox::question(&FForm, WindowTitle,
+    OpenDialog = [this](const QString& lastChosen) { return ChooseFileToOpen(lastChosen); };
+    AskToSave = [window](const QString& designName) { return AskWithMessageBox(window, designName); };
+    AskToRestore = [window] {
+        return QMessageBox::question(window, QuestionTitle,
                                      QStringLiteral("A design was left unsaved when Zumbrel last ended. Restore it?"))
                == QMessageBox::Yes;
     };
-    FForm.CloseRequested = [this] { return FormCloseRequested(); };
-
-    BuildActorsPanel();
-    AddEditorLinks();
-    ConnectControls();
-    AddShortcuts();
-    AutosaveTimer = new QTimer(this);
-    AutosaveTimer->setInterval(AutosaveIntervalMs);
-    connect(AutosaveTimer, &QTimer::timeout, this, &TLevelEditor::AutosaveTimerTimer);
-    AutosaveTimer->start();
-    // The caption and the notice follow the editor screen.
-    FForm.LevelDesign->installEventFilter(this);
-    ShowDesign();
+    AskToReplace = [window](const QString& path) {
+        return QMessageBox::question(window, QuestionTitle,
+                                     QStringLiteral("%1 already exists. Replace it?").arg(QFileInfo(path).fileName()))
+               == QMessageBox::Yes;
+    };
+    AskToPlay = [window](const QString& question) {
+        return QMessageBox::question(window, QuestionTitle, question) == QMessageBox::Yes;
+    };
+    AskForTitle = [window](const QString& title) -> std::optional<QString> {
+        bool ok = false;
+        const QString chosen = QInputDialog::getText(window, QuestionTitle, QStringLiteral("Title of the level:"),
+                                                     QLineEdit::Normal, title, &ok);
+        return ok ? std::optional<QString>(chosen) : std::nullopt;
+    };
 }
 
-void TLevelEditor::AddEditorLinks()
+// The screen covers the window; only its controls take the mouse.
+void TLevelEditor::BuildScreen()
 {
-    UndoLink = FForm.LevelDesign->AddLink(QStringLiteral("Undo"), UndoLinkX, LinkRowY);
-    UndoLink->setToolTip(QStringLiteral("Ctrl+Z"));
-    RedoLink = FForm.LevelDesign->AddLink(QStringLiteral("Redo"), RedoLinkX, LinkRowY);
-    RedoLink->setToolTip(QStringLiteral("Ctrl+Shift+Z or Ctrl+Y"));
-    CheckLink = FForm.LevelDesign->AddLink(QStringLiteral("Check"), CheckLinkX, LinkRowY);
-    CheckLink->setToolTip(QStringLiteral("Can the design be won? (Ctrl+K)"));
+    FScreen->setObjectName(QStringLiteral("EditorScreen"));
+    FScreen->setGeometry(FScreen->parentWidget()->rect());
+    FScreen->hide();
+    FScreen->installEventFilter(this);
 
-    Notice = new QLabel(&FForm);
-    Notice->setObjectName(QStringLiteral("Notice"));
-    Notice->setGeometry(LevelLeft, NoticeTop, LevelWidth, NoticeHeight);
+    FCanvasArea = new TCanvasArea(QRect(LevelLeft, LevelTop, LevelWidth, LevelHeight), FScreen);
+    FCanvas = new TDesignCanvas(FDocument, FCanvasArea);
+    FCanvasArea->setWidget(FCanvas);
+    FCanvas->SetTool(FTool);
+    FActorsPanel = new TActorsPanel(FCanvasArea);
+    FCheck = new TLevelCheck(FCanvas, FCanvasArea);
+    FToolStrip = new TToolStrip(FScreen);
+    FToolStrip->move(ToolStripLeft, LevelTop);
+
+    for (const TLinkPlace& place : LinkPlaces)
+        AddLink(QLatin1String(place.Control), QLatin1String(place.Text), place.X, place.Y);
+    FScreen->findChild<TLinkLabel*>(QStringLiteral("SaveLink"))->resize(SaveLinkWidth, TLinkLabel::Height);
+    FScreen->findChild<TLinkLabel*>(QStringLiteral("UndoLink"))->setToolTip(QStringLiteral("Ctrl+Z"));
+    FScreen->findChild<TLinkLabel*>(QStringLiteral("RedoLink"))->setToolTip(QStringLiteral("Ctrl+Shift+Z or Ctrl+Y"));
+    FScreen->findChild<TLinkLabel*>(QStringLiteral("CheckLink"))
+        ->setToolTip(QStringLiteral("Can the design be won? (Ctrl+K)"));
+
+    FNotice = new QLabel(FScreen);
+    FNotice->setObjectName(QStringLiteral("Notice"));
+    FNotice->setGeometry(LevelLeft, NoticeTop, LevelWidth, NoticeHeight);
     QFont font(InterfaceFontFamily);
     font.setPixelSize(NoticePixels);
-    Notice->setFont(font);
-    QPalette colours = Notice->palette();
+    FNotice->setFont(font);
+    QPalette colours = FNotice->palette();
     colours.setColor(QPalette::WindowText, NoticeColour);
-    Notice->setPalette(colours);
-    Notice->hide();
+    FNotice->setPalette(colours);
+    FNotice->hide();
+}
 
-    Check = new TLevelCheck(FForm.LevelDesign);
-    connect(Check, &TLevelCheck::WatchRequested, this, [this](const TKeyScript& solution) { PlayDesign(solution); });
+TLinkLabel* TLevelEditor::AddLink(const QString& control, const QString& text, int x, int y)
+{
+    auto* link = new TLinkLabel(text, LevelLeft + x, LevelTop + y, FScreen);
+    link->setObjectName(control);
+    return link;
+}
+
+void TLevelEditor::ConnectControls()
+{
+    auto* mouse = new TCanvasMouse(FCanvas, {FActorsPanel, static_cast<QWidget*>(FCheck->Panel)});
+    const auto inPicture = [this](QPointF at) { return FCanvas->ToPicture(at); };
+    connect(mouse, &TCanvasMouse::MouseDown, this,
+            [this, inPicture](QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                LevelDesignMouseDown(inPicture(at), button, modifiers);
+            });
+    connect(mouse, &TCanvasMouse::MouseMove, this, [this, inPicture](QPointF at) { LevelDesignMouseMove(inPicture(at)); });
+    connect(mouse, &TCanvasMouse::MouseUp, this,
+            [this, inPicture](QPointF at, Qt::MouseButton button) { LevelDesignMouseUp(inPicture(at), button); });
+    connect(mouse, &TCanvasMouse::MouseLeave, this, &TLevelEditor::LevelDesignMouseLeave);
+    connect(FActorsPanel, &TActorsPanel::ImageClicked, this, &TLevelEditor::PanelImageClick);
+    connect(FToolStrip, &TToolStrip::ToolChosen, this, &TLevelEditor::StripToolChosen);
+    connect(FToolStrip, &TToolStrip::SizeChosen, this, &TLevelEditor::SizeChosen);
+    connect(FToolStrip, &TToolStrip::ZoomChosen, this, &TLevelEditor::ZoomChosen);
+    connect(FToolStrip, &TToolStrip::GridToggled, this, &TLevelEditor::GridToggled);
+
+    const std::pair<const char*, THandler> links[] = {
+        {"ActorLink", &TLevelEditor::ActorLinkClick}, {"ClearLink", &TLevelEditor::ClearLinkClick},
+        {"Instructions", &TLevelEditor::InstructionsClick}, {"SaveLink", &TLevelEditor::SaveLinkClick},
+        {"OpenLink", &TLevelEditor::OpenLinkClick}, {"PlayLink", &TLevelEditor::PlayLinkClick},
+        {"SaveAsLink", &TLevelEditor::SaveAsLinkClick}, {"TitleLink", &TLevelEditor::TitleLinkClick},
+        {"BackLink", &TLevelEditor::BackLinkClick}, {"UndoLink", &TLevelEditor::UndoLinkClick},
+        {"RedoLink", &TLevelEditor::RedoLinkClick}, {"CheckLink", &TLevelEditor::CheckLinkClick},
+    };
+    for (const auto& [control, handler] : links)
+        connect(FScreen->findChild<TLinkLabel*>(QLatin1String(control)), &TLinkLabel::clicked, this, handler);
+
+    connect(&FDocument, &TDesignDocument::DesignChanged, this, &TLevelEditor::DesignChanged);
+    connect(&FDocument, &TDesignDocument::StatusChanged, this, &TLevelEditor::UpdateCaption);
+    connect(&FDocument, &TDesignDocument::Notice, this, &TLevelEditor::ShowNotice);
+    connect(FCheck, &TLevelCheck::WatchRequested, this, [this](const TKeyScript& way) { PlayDesign(way); });
 }
 
 // Active only while the canvas shows: during a game the keys are the game's.
@@ -169,152 +259,80 @@ void TLevelEditor::AddShortcuts()
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TLevelEditor::RedoLinkClick},
         {QKeySequence(Qt::CTRL | Qt::Key_Y), &TLevelEditor::RedoLinkClick},
         {QKeySequence(Qt::CTRL | Qt::Key_K), &TLevelEditor::CheckLinkClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), &TLevelEditor::SaveLinkClick},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TLevelEditor::SaveAsLinkClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), &TLevelEditor::OpenLinkClick},
+        {QKeySequence(Qt::Key_Escape), &TLevelEditor::EscapeKey},
+        {QKeySequence(Qt::CTRL | Qt::Key_C), &TLevelEditor::CopyKey},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), &TLevelEditor::CutKey},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), &TLevelEditor::PasteKey},
+        {QKeySequence(Qt::Key_Delete), &TLevelEditor::DeleteKey},
+        {QKeySequence(Qt::CTRL | Qt::Key_G), &TLevelEditor::ToggleGrid},
     };
     for (const auto& [keys, handler] : shortcuts)
-        new QShortcut(keys, FForm.LevelDesign, this, handler, Qt::WindowShortcut);
-}
-
-void TLevelEditor::BuildActorsPanel()
-{
-    for (const TPanelImagePlace& place : ActorsPanelImages) {
-        const QString control = QString::fromLatin1(place.Control.data(), qsizetype(place.Control.size()));
-        TPictureView* image = AddPanelImage(control, place.X, place.Y);
-        if (const THandler handler = SwatchHandler(place.Control))
-            connect(image, &TPictureView::clicked, this, handler);
-        else
-            connect(image, &TPictureView::clicked, this, [this, image] { MinusPinkClick(image); });
-    }
-}
-
-TPictureView* TLevelEditor::AddPanelImage(const QString& control, int x, int y)
-{
-    const QImage picture = StickerPicture(control);
-    QSize size = picture.size();
-    if (control == QLatin1String(WideControl.data(), qsizetype(WideControl.size())))
-        size.setWidth(WideControlWidth);
-    auto* image = new TPictureView(QRect(QPoint(x, y), size), FForm.ActorsPanel);
-    image->setObjectName(control);
-    image->SetPicture(picture);
-    return image;
-}
-
-void TLevelEditor::ConnectControls()
-{
-    auto* mouse = new TCanvasMouse(FForm.LevelDesign, FForm.ActorsPanel);
-    connect(mouse, &TCanvasMouse::MouseDown, this, [this](QPointF at) { LevelDesignMouseDown(at.x(), at.y()); });
-    connect(mouse, &TCanvasMouse::MouseMove, this, [this](QPointF at) { LevelDesignMouseMove(at.x(), at.y()); });
-    connect(mouse, &TCanvasMouse::MouseUp, this, &TLevelEditor::LevelDesignMouseUp);
-    connect(mouse, &TCanvasMouse::MouseEnter, this, &TLevelEditor::LevelDesignMouseEnter);
-    connect(mouse, &TCanvasMouse::MouseLeave, this, &TLevelEditor::LevelDesignMouseLeave);
-    connect(FForm.LevelDesign, &TPictureView::clicked, this, &TLevelEditor::LevelDesignClick);
-
-    const std::pair<TLinkLabel*, THandler> links[] = {
-        {FForm.ActorLink, &TLevelEditor::ActorLinkClick}, {FForm.ClearLink, &TLevelEditor::ClearLinkClick},
-        {FForm.Instructions, &TLevelEditor::InstructionsClick}, {FForm.SaveLink, &TLevelEditor::SaveLinkClick},
-        {FForm.OpenLink, &TLevelEditor::OpenLinkClick}, {FForm.PlayLink, &TLevelEditor::PlayLinkClick},
-        {FForm.OpenLevelLink, &TLevelEditor::OpenLevelLinkClick}, {UndoLink, &TLevelEditor::UndoLinkClick},
-        {RedoLink, &TLevelEditor::RedoLinkClick}, {CheckLink, &TLevelEditor::CheckLinkClick},
+        new QShortcut(keys, FCanvas, this, handler, Qt::WindowShortcut);
+    const std::pair<Qt::Key, TToolStrip::TTool> toolKeys[] = {
+        {Qt::Key_B, TToolStrip::TTool::Brush},     {Qt::Key_R, TToolStrip::TTool::FilledRectangle},
+        {Qt::Key_O, TToolStrip::TTool::Rectangle}, {Qt::Key_S, TToolStrip::TTool::Selection},
+        {Qt::Key_E, TToolStrip::TTool::Eraser},
     };
-    for (const auto& [link, handler] : links)
-        connect(link, &TLinkLabel::clicked, this, handler);
+    for (const auto& [key, tool] : toolKeys)
+        new QShortcut(QKeySequence(key), FCanvas, this, [this, tool = tool] { StripToolChosen(tool); },
+                      Qt::WindowShortcut);
+    for (int zoom = 1; zoom <= TDesignCanvas::MaxZoom; ++zoom)
+        new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_0 + zoom)), FCanvas, this, [this, zoom] { ZoomChosen(zoom); },
+                      Qt::WindowShortcut);
 }
 
-// Every change of the design picture is shown at once.
-void TLevelEditor::ShowDesign()
+void TLevelEditor::LevelDesignMouseDown(QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    FForm.LevelDesign->SetPicture(FDesign.Picture());
-}
-
-bool TLevelEditor::ShiftPressed() const
-{
-    return FForm.Game.Keyboard.Down(VkShift);
-}
-
-// Any button starts a stroke: a dot, bigger with Shift held. The eraser's
-// dot is transparent paint, which changes nothing; its square does the work.
-void TLevelEditor::LevelDesignMouseDown(float X, float Y)
-{
-    if (StickerMode)
-        return;
-    EndStroke();
-    BeginStep();
-    if (BrushColor == Transparent) {
-        const int reach = TDesignPicture::EraserReach;
-        FDesign.EraseDesignRect(nearest(double(X) - reach), nearest(double(Y) - reach), 2 * reach, 2 * reach);
-    }
-    Drawing = true;
-    LastPoint = CurrentPoint = QPointF(X, Y);
-    FDesign.Dot(CurrentPoint, ShiftPressed() ? TDesignPicture::BigDotWidth : TDesignPicture::DotWidth, BrushColor);
-    ShowDesign();
-}
-
-// A stroke goes on in segments from each pointer position to the next.
-void TLevelEditor::LevelDesignMouseMove(float X, float Y)
-{
-    if (StickerMode) {
-        FollowPointer(X, Y);
+    if (button == Qt::RightButton && modifiers.testFlag(Qt::ControlModifier)) {
+        PlayFromHere(at);
         return;
     }
-    if (!Drawing)
-        return;
-    CurrentPoint = QPointF(X, Y);
-    FDesign.Segment(LastPoint, CurrentPoint, BrushColor);
-    if (BrushColor == Transparent)
-        FDesign.EraseAlongLine(LastPoint, CurrentPoint);
-    LastPoint = CurrentPoint;
-    ShowDesign();
+    FPressed = true;
+    FTool->Press(at, button, FHost.ShiftPressed());
+    FCanvas->update();
 }
 
-// The preview is centred on the pointer at its real position. The control
-// can only sit on whole pixels, so for an odd-sized sticker it is shown
-// half a pixel off; the stamp uses the real position.
-void TLevelEditor::FollowPointer(float X, float Y)
+void TLevelEditor::LevelDesignMouseMove(QPointF at)
 {
-    const QSize size = FForm.ActorCursor->Picture().size();
-    FActorCursorPosition = QPointF(X - size.width() * 0.5, Y - size.height() * 0.5);
-    FForm.ActorCursor->move(int(std::floor(FActorCursorPosition.x())), int(std::floor(FActorCursorPosition.y())));
+    FPointerOver = true;
+    FPointer = at;
+    if (FPressed)
+        FTool->Drag(at);
+    else
+        FTool->Hover(at);
+    FCanvas->update();
 }
 
-void TLevelEditor::LevelDesignMouseUp()
+void TLevelEditor::LevelDesignMouseUp(QPointF at, Qt::MouseButton button)
 {
-    EndStroke();
+    FPressed = false;
+    FTool->Release(at, button);
+    FCanvas->update();
 }
 
-void TLevelEditor::LevelDesignMouseEnter()
-{
-    if (StickerMode)
-        FForm.ActorCursor->show();
-}
-
-// A stroke never resumes when the pointer comes back with the button held.
 void TLevelEditor::LevelDesignMouseLeave()
 {
-    FForm.ActorCursor->hide();
-    EndStroke();
+    FPointerOver = false;
+    FTool->Leave();
+    FCanvas->update();
 }
 
-// A stroke is one step, from its mouse-down to its end.
-void TLevelEditor::EndStroke()
+void TLevelEditor::PanelImageClick(const QString& control, QPointF at)
 {
-    if (!std::exchange(Drawing, false))
-        return;
-    EndStep();
-}
-
-// Stamps where the preview is, again at every click while the mode lasts.
-void TLevelEditor::LevelDesignClick()
-{
-    if (!StickerMode)
-        return;
-    BeginStep();
-    const QImage before = FStepStart;
-    const TStampLayer layer = FDesign.Stamp(FForm.ActorCursor->Picture(), FActorCursorPosition);
-    const std::optional<TMarkerLoss> loss = TMarkerLoss::Of(layer, before, FDesign.Picture());
-    const QString note = loss ? loss->Describe(FChosenSticker) : QString();
-    EndStep(loss ? QStringList{note} : QStringList{});
-    emit Stamped();
-    if (loss)
-        ShowNotice(note);
+    const std::pair<const char*, THandler> swatches[] = {
+        {"Pink", &TLevelEditor::PinkClick}, {"Yellow", &TLevelEditor::YellowClick},
+        {"Blue", &TLevelEditor::BlueClick}, {"Gray", &TLevelEditor::GrayClick},
+        {"Green", &TLevelEditor::GreenClick}, {"EraserSticker", &TLevelEditor::EraserStickerClick},
+    };
+    for (const auto& [swatch, handler] : swatches)
+        if (control == QLatin1String(swatch)) {
+            (this->*handler)();
+            return;
+        }
+    MinusPinkClick(control, at);
 }
 
 void TLevelEditor::PinkClick() { ChooseBrush(PinkStage); }
@@ -322,96 +340,276 @@ void TLevelEditor::YellowClick() { ChooseBrush(YellowStage); }
 void TLevelEditor::BlueClick() { ChooseBrush(BlueStage); }
 void TLevelEditor::GrayClick() { ChooseBrush(GrayStage); }
 void TLevelEditor::GreenClick() { ChooseBrush(GreenStage); }
-void TLevelEditor::EraserStickerClick() { ChooseBrush(Transparent); }
 
+void TLevelEditor::EraserStickerClick()
+{
+    ClosePanelUnlessKept();
+    SetTool(&FEraser);
+}
+
+void TLevelEditor::ClosePanelUnlessKept()
+{
+    if (!FActorsPanel->KeepOpen())
+        FActorsPanel->hide();
+}
+
+// A colour is for painting: the brush takes it, or the rectangle being
+// drawn with.
 void TLevelEditor::ChooseBrush(TColour colour)
 {
-    BrushColor = colour;
-    FForm.ActorsPanel->hide();
-    FForm.ActorCursor->hide();
-    StickerMode = false;
+    FBrushSettings.BrushColor = colour;
+    FToolStrip->ShowBrushColour(colour);
+    ClosePanelUnlessKept();
+    const bool paintsInColour = FTool == &FBrush || FTool == &FFilledRectangle || FTool == &FRectangle;
+    SetTool(paintsInColour ? FTool : &FBrush);
 }
 
-// The preview keeps its place until the pointer next moves over the canvas.
-void TLevelEditor::MinusPinkClick(TPictureView* sticker)
+// Escape takes back the last thing taken up: an open check, a selection, a
+// sticker.
+void TLevelEditor::EscapeKey()
 {
-    StickerMode = true;
-    FChosenSticker = sticker->objectName();
-    FForm.ActorCursor->show();
-    FForm.ActorsPanel->hide();
-    FForm.ActorCursor->SetPicture(sticker->Picture());
-    FForm.ActorCursor->resize(sticker->Picture().size());
+    if (FCheck->Panel->isVisible())
+        FCheck->Close();
+    else if (FTool == &FSelection && FSelection.HasSelection())
+        FSelection.Drop();
+    else if (StickerMode())
+        SetTool(FPaintingTool);
+    FCanvas->update();
 }
 
+// A panel that closes leaves the pointer over the canvas: the preview shows
+// there at once. One kept open shows it once the pointer comes to the
+// canvas.
+void TLevelEditor::MinusPinkClick(const QString& sticker, QPointF at)
+{
+    FSticker.Choose(sticker, FActorsPanel->Image(sticker)->Picture());
+    SetTool(&FSticker);
+    ClosePanelUnlessKept();
+    if (!FActorsPanel->isVisible())
+        FSticker.Hover(FCanvas->ToPicture(FCanvas->mapFromGlobal(FActorsPanel->mapToGlobal(at))));
+    FCanvas->update();
+}
+
+void TLevelEditor::SetTool(TEditorTool* tool)
+{
+    FTool->Leave();
+    if (FTool == &FSelection && tool != &FSelection)
+        FSelection.Drop();
+    FTool = tool;
+    if (tool != &FSticker && tool != &FSelection)
+        FPaintingTool = tool;
+    FCanvas->SetTool(tool);
+    const std::pair<const TEditorTool*, TToolStrip::TTool> strip[] = {
+        {&FBrush, TToolStrip::TTool::Brush},         {&FFilledRectangle, TToolStrip::TTool::FilledRectangle},
+        {&FRectangle, TToolStrip::TTool::Rectangle}, {&FSelection, TToolStrip::TTool::Selection},
+        {&FEraser, TToolStrip::TTool::Eraser},       {&FSticker, TToolStrip::TTool::Sticker},
+    };
+    for (const auto& [candidate, shown] : strip)
+        if (candidate == tool)
+            FToolStrip->ShowTool(shown);
+}
+
+void TLevelEditor::StripToolChosen(TToolStrip::TTool tool)
+{
+    const std::pair<TToolStrip::TTool, TEditorTool*> tools[] = {
+        {TToolStrip::TTool::Brush, &FBrush},         {TToolStrip::TTool::FilledRectangle, &FFilledRectangle},
+        {TToolStrip::TTool::Rectangle, &FRectangle}, {TToolStrip::TTool::Selection, &FSelection},
+        {TToolStrip::TTool::Eraser, &FEraser},
+    };
+    for (const auto& [chosen, candidate] : tools)
+        if (chosen == tool)
+            SetTool(candidate);
+    FCanvas->update();
+}
+
+void TLevelEditor::SizeChosen(TBrushSize size)
+{
+    FBrushSettings.Size = size;
+    FToolStrip->ShowSize(size);
+    FCanvas->update();
+}
+
+int TLevelEditor::Zoom() const
+{
+    return FCanvas->Zoom();
+}
+
+// The middle of what was seen stays in the middle.
+void TLevelEditor::ZoomChosen(int zoom)
+{
+    FTool->Leave();
+    const QPointF middle =
+        FCanvas->ToPicture(FCanvas->mapFrom(FCanvasArea->viewport(), QRectF(FCanvasArea->viewport()->rect()).center()));
+    FCanvas->SetZoom(zoom);
+    FToolStrip->ShowZoom(FCanvas->Zoom());
+    const QPointF shown = FCanvas->FromPicture(middle);
+    FCanvasArea->ensureVisible(int(shown.x()), int(shown.y()), FCanvasArea->viewport()->width() / 2,
+                               FCanvasArea->viewport()->height() / 2);
+}
+
+void TLevelEditor::GridToggled(bool shown)
+{
+    FCanvas->SetGridShown(shown);
+    FToolStrip->ShowGrid(shown);
+}
+
+void TLevelEditor::ToggleGrid()
+{
+    GridToggled(!FCanvas->GridShown());
+}
+
+void TLevelEditor::CopyKey()
+{
+    FSelection.Copy();
+}
+
+void TLevelEditor::CutKey()
+{
+    FSelection.Cut();
+    FCanvas->update();
+}
+
+// The pasted pixels come as a selection under the pointer, ready to move.
+void TLevelEditor::PasteKey()
+{
+    if (!FSelection.CanPaste())
+        return;
+    SetTool(&FSelection);
+    FSelection.Paste(FPointerOver ? &FPointer : nullptr);
+    FCanvas->update();
+}
+
+void TLevelEditor::DeleteKey()
+{
+    FSelection.Delete();
+    FCanvas->update();
+}
+
+// The panel opens over a check's panel that may lie in the same corner.
 void TLevelEditor::ActorLinkClick()
 {
-    FForm.ActorsPanel->setVisible(!FForm.ActorsPanel->isVisible());
+    FActorsPanel->setVisible(!FActorsPanel->isVisible());
+    FActorsPanel->raise();
 }
 
 void TLevelEditor::ClearLinkClick()
 {
-    BeginStep();
-    FDesign.Clear();
-    EndStep({}, true);
-    FForm.ActorsPanel->hide();
+    FDocument.BeginStep();
+    FDocument.Painting().Clear();
+    FDocument.EndStep({}, true);
+    FActorsPanel->hide();
 }
 
 void TLevelEditor::InstructionsClick()
 {
-    BeginStep();
-    FDesign.DrawInstructions();
-    EndStep();
+    FDocument.BeginStep();
+    FDocument.Painting().DrawInstructions();
+    FDocument.EndStep();
 }
 
-// The file is written whole, at the design's own size, through a temporary
-// file, so a failed save never damages a file that was there.
 void TLevelEditor::SaveLinkClick()
 {
     SaveDesign();
 }
 
+void TLevelEditor::SaveAsLinkClick()
+{
+    SaveDesignAs();
+}
+
 bool TLevelEditor::SaveDesign()
 {
-    const QString offered = FLastSaveFolder.isEmpty() ? OfferedSaveName : QDir(FLastSaveFolder).filePath(OfferedSaveName);
-    const QString chosen = SaveDialog(offered);
-    if (chosen.isEmpty())
-        return false;
-    const QString path = WithPngExtension(chosen);
-    FLastSaveFolder = QFileInfo(path).absolutePath();
-    const QString error = SaveLevelPicture(FDesign.Picture(), path);
-    if (!error.isEmpty()) {
-        FForm.ShowError(QStringLiteral("Cannot save %1").arg(error));
+    if (FDocument.FilePath().isEmpty())
+        return SaveDesignAs();
+    if (const QString error = FDocument.SaveTo(FDocument.FilePath()); !error.isEmpty()) {
+        FHost.ReportError(error);
         return false;
     }
-    FSavedState = FHistory.State();
-    FFileName = QFileInfo(path).fileName();
-    RemoveAutosave();
-    UpdateCaption();
+    Remember(FDocument.FilePath());
     emit Saved();
     return true;
 }
 
-// Unsaved work is replaced only once the level maker has saved it or let it
-// go. A save that does not happen keeps it.
+bool TLevelEditor::SaveDesignAs()
+{
+    FTool->Leave();
+    const QString chosen = SaveDialog(OfferedSavePath());
+    if (chosen.isEmpty())
+        return false;
+    const QString path = WithPngExtension(chosen);
+    if (QFileInfo::exists(path) && !SameFile(path, FDocument.FilePath()) && !AskToReplace(path))
+        return false;
+    if (const QString error = FDocument.SaveTo(path); !error.isEmpty()) {
+        FHost.ReportError(error);
+        return false;
+    }
+    Remember(path);
+    emit Saved();
+    return true;
+}
+
+void TLevelEditor::Remember(const QString& path)
+{
+    if (const QString error = FRecent.Note(path); !error.isEmpty())
+        ShowNotice(error);
+}
+
+// The recent designs first, if there are any; any other file from there or
+// straight away.
+QString TLevelEditor::ChooseFileToOpen(const QString& lastChosen)
+{
+    QWidget* window = FScreen->window();
+    if (const QStringList recent = FRecent.Paths(); !recent.isEmpty()) {
+        TRecentDesignsDialog dialog(recent, window);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        if (!dialog.OtherFileWanted())
+            return dialog.ChosenPath();
+    }
+    const QString start = lastChosen.isEmpty() ? LevelsFolder() : lastChosen;
+    return QFileDialog::getOpenFileName(window, QString(), start, FileFilter);
+}
+
+QString TLevelEditor::OfferedSavePath()
+{
+    if (!FDocument.FilePath().isEmpty())
+        return FDocument.FilePath();
+    const QString name = FileNameOf(FDocument.Title());
+    const QString folder = LevelsFolder();
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+// Made when first needed; empty, and told, when it cannot be made.
+QString TLevelEditor::LevelsFolder()
+{
+    const QString folder = QDir(FHost.DataFolder()).filePath(LevelsFolderName);
+    if (QDir().mkpath(folder))
+        return folder;
+    FHost.ReportError(QStringLiteral("Cannot create the levels folder %1").arg(QDir::toNativeSeparators(folder)));
+    return {};
+}
+
+void TLevelEditor::TitleLinkClick()
+{
+    FTool->Leave();
+    if (const std::optional<QString> title = AskForTitle(FDocument.Title()))
+        FDocument.SetTitle(title->simplified());
+}
+
 bool TLevelEditor::SettleUnsavedWork()
 {
-    if (!Modified())
-        return true;
-    switch (AskToSave(DesignName())) {
-    case TUnsavedAnswer::Save: return SaveDesign();
-    case TUnsavedAnswer::Discard: return true;
-    case TUnsavedAnswer::Cancel: return false;
-    }
-    return false;
+    FTool->Leave();
+    return FDocument.SettleUnsavedWork(AskToSave, [this] { return SaveDesign(); });
 }
 
 // Leaving with nothing unsaved, or on purpose without it, leaves no autosave
 // to be offered at the next start.
-bool TLevelEditor::FormCloseRequested()
+bool TLevelEditor::CloseRequested()
 {
     if (!SettleUnsavedWork())
         return false;
-    RemoveAutosave();
+    if (const QString error = FDocument.RemoveAutosave(); !error.isEmpty())
+        FHost.ReportError(error);
     return true;
 }
 
@@ -419,7 +617,7 @@ void TLevelEditor::OpenLinkClick()
 {
     if (SettleUnsavedWork())
         LoadChosenFile();
-    FForm.ActorsPanel->hide();
+    FActorsPanel->hide();
 }
 
 // The file is played through the design, so when its game ends the editor
@@ -433,33 +631,71 @@ void TLevelEditor::OpenLevelLinkClick()
 void TLevelEditor::PlayLinkClick()
 {
     PlayDesign();
-    FForm.ActorsPanel->hide();
+    FActorsPanel->hide();
 }
 
-// The game plays its own copy; the design stays as it is. The level name is
-// emptied first, so that even a game whose first frame ends it comes back
-// to the editor rather than to the level grid.
-//
-// A test game is where a crash is likeliest, so unsaved work is kept first.
-void TLevelEditor::PlayDesign(const TKeyScript& solution)
+// Asked here rather than later on the grid: nothing unsaved is left there.
+void TLevelEditor::BackLinkClick()
 {
-    // The game screen would hide a notice at once, so a failure here is
-    // reported in a message the maker must close before the game starts.
-    if (Modified())
-        if (const QString error = WriteAutosave(); !error.isEmpty())
-            FForm.ShowError(error);
-    FForm.Game.CurrentLevelName.clear();
-    FForm.StartGame(FDesign.Picture(), solution.FrameCount() > 0 ? PlayedBy(solution) : nullptr);
+    FTool->Leave();
+    if (FDocument.SettleUnsavedWork(AskToSave, [this] { return SaveDesign(); }, true))
+        FHost.LeaveEditor();
+}
+
+// The game plays its own copy; the design stays as it is. A test game is
+// where a crash is likeliest, so unsaved work is kept first; the game screen
+// would hide a notice at once, so a failure is told in a message the maker
+// must close before the game starts.
+// The Zumbrel starts where the level maker points; the design keeps its own
+// start.
+void TLevelEditor::PlayFromHere(QPointF at)
+{
+    FTool->Leave();
+    const QImage played = WithStartAt(FDocument.Picture(), at);
+    if (!PlayableOrWanted(played))
+        return;
+    FActorsPanel->hide();
+    FHost.PlayDesign(played, {}, PlayedTitle());
+}
+
+void TLevelEditor::PlayDesign(const TKeyScript& way)
+{
+    FTool->Leave();
+    if (!PlayableOrWanted(FDocument.Picture()))
+        return;
+    if (FDocument.Modified())
+        if (const QString error = FDocument.WriteAutosave(); !error.isEmpty())
+            FHost.ReportError(error);
+    FHost.PlayDesign(FDocument.Picture(), way, PlayedTitle());
+}
+
+// A test game goes by the design's title, or else by its file's name.
+QString TLevelEditor::PlayedTitle() const
+{
+    return FDocument.Title().isEmpty() ? FDocument.Name() : FDocument.Title();
+}
+
+bool TLevelEditor::PlayableOrWanted(const QImage& picture)
+{
+    const TLevelReport report = TLevelReport::Of(picture);
+    if (report.Starts == 0 && !report.HasCrown)
+        return AskToPlay(QStringLiteral("The design has no start and no crown, so it cannot be won. Play it anyway?"));
+    if (!report.HasCrown)
+        return AskToPlay(QStringLiteral("The design has no crown, so it cannot be won. Play it anyway?"));
+    if (report.Starts == 0)
+        return AskToPlay(
+            QStringLiteral("The design has no start, so the Zumbrel begins at the top-left corner. Play it anyway?"));
+    return true;
 }
 
 void TLevelEditor::PlayFile(const QString& path)
 {
     const TPictureResult opened = LoadLevelPicture(path);
     if (!opened.Ok()) {
-        FForm.ShowError(CannotOpen(opened));
+        FHost.ReportError(TDesignDocument::CannotOpen(opened.Error));
         return;
     }
-    FForm.PlayLoneLevel(opened.Picture);
+    FHost.PlayLevelFile(opened.Picture, opened.Title.isEmpty() ? QFileInfo(path).fileName() : opened.Title);
 }
 
 void TLevelEditor::EditFile(const QString& path)
@@ -471,6 +707,7 @@ void TLevelEditor::EditFile(const QString& path)
 
 bool TLevelEditor::LoadChosenFile()
 {
+    FTool->Leave();
     const QString chosen = OpenDialog(FLastOpened);
     if (chosen.isEmpty())
         return false;
@@ -480,148 +717,83 @@ bool TLevelEditor::LoadChosenFile()
 
 bool TLevelEditor::LoadFile(const QString& path)
 {
-    const TPictureResult opened = LoadLevelPicture(path);
-    if (!opened.Ok()) {
-        FForm.ShowError(CannotOpen(opened));
+    if (const QString error = FDocument.OpenFrom(path); !error.isEmpty()) {
+        FHost.ReportError(error);
         return false;
     }
-    BeginStep();
-    FDesign.Replace(opened.Picture);
-    EndStep({}, true);
-    FSavedState = FHistory.State();
-    FFileName = QFileInfo(path).fileName();
-    UpdateCaption();
-    RemoveAutosave();
+    Remember(path);
     return true;
-}
-
-// The step's start is a shared copy of the design: it costs nothing until
-// the design changes, and then one copy for the whole step.
-void TLevelEditor::BeginStep()
-{
-    FStepStart = FDesign.Picture();
-}
-
-void TLevelEditor::EndStep(const QStringList& notes, bool startsOver)
-{
-    const QImage before = std::exchange(FStepStart, QImage());
-    if (before.isNull())
-        return;
-    if (FHistory.Record(before, FDesign.Picture(), notes, startsOver))
-        DesignChanged();
 }
 
 void TLevelEditor::UndoLinkClick()
 {
-    EndStroke();
-    if (!FHistory.CanUndo())
-        return;
-    QImage picture = FDesign.Picture();
-    FHistory.Undo(picture);
-    FDesign.Replace(picture);
-    DesignChanged();
+    FTool->Leave();
+    FDocument.Undo();
 }
 
 void TLevelEditor::RedoLinkClick()
 {
-    EndStroke();
-    if (!FHistory.CanRedo())
-        return;
-    QImage picture = FDesign.Picture();
-    FHistory.Redo(picture);
-    FDesign.Replace(picture);
-    DesignChanged();
+    FTool->Leave();
+    FDocument.Redo();
 }
 
-// Back at the saved state, an autosave would only offer what is saved.
-void TLevelEditor::DesignChanged()
+// The notice and a check were about the design as it was.
+void TLevelEditor::DesignChanged(const QStringList& notes)
 {
-    ShowDesign();
-    Notice->hide();
-    Check->DesignChanged();
-    if (!Modified())
-        RemoveAutosave();
-    UpdateCaption();
+    FSelection.DesignChanged();
+    FNotice->hide();
+    FCheck->DesignChanged();
+    if (!notes.isEmpty())
+        ShowNotice(notes.join(QStringLiteral("; ")));
 }
 
 void TLevelEditor::CheckLinkClick()
 {
-    EndStroke();
-    FForm.ActorsPanel->hide();
-    Check->Run(FDesign.Picture(), FHistory.Notes());
-}
-
-QString TLevelEditor::DesignName() const
-{
-    return FFileName.isEmpty() ? UntitledName : FFileName;
+    FTool->Leave();
+    FActorsPanel->hide();
+    FCheck->Run(FDocument.Picture(), FDocument.Notes());
 }
 
 void TLevelEditor::UpdateCaption()
 {
-    if (!FForm.LevelDesign->isVisible()) {
-        FForm.setWindowTitle(WindowTitle);
+    if (!FScreen->isVisible()) {
+        FHost.SetCaption(QString());
         return;
     }
-    const QString mark = Modified() ? QStringLiteral(" *") : QString();
-    FForm.setWindowTitle(QStringLiteral("%1 — %2%3").arg(WindowTitle, DesignName(), mark));
+    const QString mark = FDocument.Modified() ? QStringLiteral(" *") : QString();
+    const QString title = FDocument.Title();
+    FHost.SetCaption((title.isEmpty() ? FDocument.Name() : QStringLiteral("%1 (%2)").arg(title, FDocument.Name())) + mark);
 }
 
 void TLevelEditor::ShowNotice(const QString& text)
 {
-    Notice->setText(text);
-    Notice->setVisible(FForm.LevelDesign->isVisible());
+    FNotice->setText(text);
+    FNotice->setVisible(FScreen->isVisible());
 }
 
+// The caption and the notice follow the editor screen.
 bool TLevelEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FForm.LevelDesign && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        if (event->type() == QEvent::Hide)
-            Notice->hide();
+    if (watched == FScreen && event->type() == QEvent::Show)
         UpdateCaption();
-    }
+    else if (watched == FScreen && event->type() == QEvent::Hide)
+        ScreenHidden();
     return false;
 }
 
-// Only a design that changed since the last autosave is written again.
-void TLevelEditor::AutosaveTimerTimer()
+// Whatever the screen goes to, a game or the level grid, the actors panel
+// is closed when it comes back.
+void TLevelEditor::ScreenHidden()
 {
-    if (Modified() && FHistory.State() != FAutosavedState)
-        if (const QString error = WriteAutosave(); !error.isEmpty())
-            ShowNotice(error);
+    FNotice->hide();
+    FActorsPanel->hide();
+    FTool->Leave();
+    UpdateCaption();
 }
 
-// Written whole through a temporary file, like every save, so a crash or a
-// full disk while writing leaves the previous autosave as it was. Returns the
-// message to show, or an empty string.
-QString TLevelEditor::WriteAutosave()
-{
-    const QString folder = QFileInfo(AutosavePath).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("Cannot keep unsaved work: cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
-    if (const QString error = SaveLevelPicture(FDesign.Picture(), AutosavePath); !error.isEmpty())
-        return QStringLiteral("Cannot keep unsaved work: %1").arg(error);
-    FAutosavedState = FHistory.State();
-    return {};
-}
-
-void TLevelEditor::RemoveAutosave()
-{
-    QFile::remove(AutosavePath);
-}
-
-// What is restored is unsaved work: it asks to be saved like any other, and
-// a single Undo gives back the empty start.
+// Restored work is unsaved work, and unsaved work is in the editor.
 void TLevelEditor::OfferRecovery()
 {
-    if (!QFile::exists(AutosavePath))
-        return;
-    const TPictureResult kept = LoadLevelPicture(AutosavePath);
-    if (!kept.Ok() || !AskToRestore()) {
-        RemoveAutosave();
-        return;
-    }
-    BeginStep();
-    FDesign.Replace(kept.Picture);
-    EndStep({}, true);
-    FAutosavedState = FHistory.State();
+    if (FDocument.Recover(AskToRestore))
+        FHost.EnterEditor();
 }

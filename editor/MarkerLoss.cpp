@@ -1,16 +1,27 @@
 #include "MarkerLoss.h"
 
 #include "ColourCodes.h"
+#include "PictureCodec.h"
 
 #include <array>
 
 namespace {
 
+// A stroke's soft edge is its colour at partial cover: exactly the stage
+// colour's game value at the pixel's alpha.
+bool IsStrokeEdge(TColour was)
+{
+    for (const TStageColour& stage : StageColours)
+        if (was == ToGameValue((stage.Value & 0x00FFFFFF) | (was & 0xFF000000)))
+            return true;
+    return false;
+}
+
 TMarkerLoss::TCause CauseUnder(TColour was)
 {
     if (AlphaOf(was) == 0xFF)
         return TMarkerLoss::TCause::Ground;
-    return IsCodeValue(was) ? TMarkerLoss::TCause::Sticker : TMarkerLoss::TCause::Scenery;
+    return IsStrokeEdge(was) ? TMarkerLoss::TCause::StrokeEdge : TMarkerLoss::TCause::Sticker;
 }
 
 QString CauseText(TMarkerLoss::TCause cause)
@@ -18,7 +29,7 @@ QString CauseText(TMarkerLoss::TCause cause)
     switch (cause) {
     case TMarkerLoss::TCause::Ground: return QStringLiteral("ground");
     case TMarkerLoss::TCause::Sticker: return QStringLiteral("another sticker");
-    case TMarkerLoss::TCause::Scenery: return QStringLiteral("scenery");
+    case TMarkerLoss::TCause::StrokeEdge: return QStringLiteral("the edge of a stroke");
     }
     return {};
 }
@@ -52,9 +63,9 @@ std::optional<TMarkerLoss> TMarkerLoss::Of(const TStampLayer& layer, const QImag
     return loss;
 }
 
-QString TMarkerLoss::Describe(const QString& sticker) const
+QString TMarkerLoss::Describe(const QString& stickerName) const
 {
     if (Lost == Carried)
-        return QStringLiteral("%1: its marker landed on %2 and was lost").arg(sticker, CauseText(Cause));
-    return QStringLiteral("%1: part of its marker landed on %2 and was lost").arg(sticker, CauseText(Cause));
+        return QStringLiteral("%1: its marker landed on %2 and was lost").arg(stickerName, CauseText(Cause));
+    return QStringLiteral("%1: part of its marker landed on %2 and was lost").arg(stickerName, CauseText(Cause));
 }

@@ -14,15 +14,17 @@
 // would otherwise only find out by playing.
 class TMarkerLoss {
 public:
-    // What the lost marker pixels mostly landed on.
-    enum class TCause { Ground, Sticker, Scenery };
+    // What the lost marker pixels mostly landed on: ground, another
+    // sticker (its marker or its picture), or the soft edge of a stroke.
+    enum class TCause { Ground, Sticker, StrokeEdge };
 
     // Compares the stamped area before and after the stamp: none when every
     // marker pixel the sticker brought still reads as its code.
     static std::optional<TMarkerLoss> Of(const TStampLayer& layer, const QImage& before, const QImage& after);
 
-    // "CrownSticker: its marker landed on ground and was lost".
-    QString Describe(const QString& sticker) const;
+    // "Crown: its marker landed on ground and was lost", for the sticker
+    // of the name the level maker knows it by.
+    QString Describe(const QString& stickerName) const;
 
     int Lost = 0;     // marker pixels that no longer read as their code
     int Carried = 0;  // marker pixels the stamp brought

@@ -13,7 +13,7 @@ public:
 
     explicit TReachMarker(QWidget* canvas);
 
-    // Centres the ring on a point of the design.
+    // Centres the ring on a point of the canvas.
     void MarkAt(QPointF centre);
 
 protected:

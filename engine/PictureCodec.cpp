@@ -2,12 +2,15 @@
 
 #include "AtomicFile.h"
 #include "BoundedFile.h"
+#include "PngText.h"
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,21 @@ unsigned PremultiplyChannel(unsigned channel, unsigned alpha)
     // c * a = 255 k + r with 0 <= r < 255: the nearest integer is k + 1
     // exactly when r >= 128 (an exact half cannot occur, 255 being odd).
     return (channel * alpha + 127) / 255;
+}
+
+// The keyword of the level's title among the picture's texts.
+const QString TitleKey = QStringLiteral("Title");
+
+// Of the straight channels that open to c at alpha a, which form a run
+// since opening is monotonic and climbs by at most one, the one nearest to
+// the formula's.
+unsigned SavedChannel(unsigned c, unsigned a, unsigned k)
+{
+    c = std::min(c, a);
+    const unsigned formula = c * k / 65536u;
+    const unsigned lowest = 255 * c > 127 ? (255 * c - 127 + a - 1) / a : 0;
+    const unsigned highest = std::min(255u, (255 * c + 127) / a);
+    return std::clamp(formula, lowest, highest);
 }
 
 TPictureResult Decode(QImageReader& reader, const QString& name)
@@ -32,7 +50,7 @@ TPictureResult Decode(QImageReader& reader, const QString& name)
         return {{}, QStringLiteral("%1: %2").arg(name, reader.errorString())};
     if (image.width() > MaxPictureSide || image.height() > MaxPictureSide)
         return {{}, QStringLiteral("%1: the picture is larger than %2 x %2 pixels").arg(name).arg(MaxPictureSide)};
-    return {ToGamePicture(image), {}};
+    return {ToGamePicture(image), {}, image.text(TitleKey)};
 }
 
 }  // namespace
@@ -56,6 +74,16 @@ TColour ToFileColour(TColour gameValue)
     return MakeColour(a, channel(RedOf(gameValue)), channel(GreenOf(gameValue)), channel(BlueOf(gameValue)));
 }
 
+TColour ToSavedFileColour(TColour gameValue)
+{
+    const unsigned a = AlphaOf(gameValue);
+    if (a == 0)
+        return Transparent;
+    const unsigned k = 255u * 65536u / a;
+    return MakeColour(a, SavedChannel(RedOf(gameValue), a, k), SavedChannel(GreenOf(gameValue), a, k),
+                      SavedChannel(BlueOf(gameValue), a, k));
+}
+
 QImage ToGamePicture(const QImage& image)
 {
     // Straight 8-bit ARGB first (palette, grey and 16-bit kinds are widened
@@ -73,7 +101,9 @@ QImage ToGamePicture(const QImage& image)
     return result;
 }
 
-QImage ToFilePicture(const QImage& gamePicture)
+namespace {
+
+QImage Straightened(const QImage& gamePicture, TColour (*toFile)(TColour))
 {
     const QImage source = gamePicture.format() == QImage::Format_ARGB32_Premultiplied
                               ? gamePicture
@@ -83,9 +113,16 @@ QImage ToFilePicture(const QImage& gamePicture)
         const auto* in = reinterpret_cast<const TColour*>(source.constScanLine(y));
         auto* out = reinterpret_cast<TColour*>(result.scanLine(y));
         for (int x = 0; x < source.width(); ++x)
-            out[x] = ToFileColour(in[x]);
+            out[x] = toFile(in[x]);
     }
     return result;
+}
+
+}  // namespace
+
+QImage ToFilePicture(const QImage& gamePicture)
+{
+    return Straightened(gamePicture, ToFileColour);
 }
 
 TPictureResult LoadLevelPicture(const QString& path)
@@ -109,19 +146,25 @@ TPictureResult DecodeLevelPicture(const QByteArray& bytes)
     return Decode(reader, QStringLiteral("picture"));
 }
 
-QByteArray EncodeLevelPicture(const QImage& gamePicture)
+QByteArray EncodeFilePicture(const QImage& filePicture, const QString& title)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.write(ToFilePicture(gamePicture));
-    return bytes;
+    if (!writer.write(filePicture))
+        return {};
+    return title.isEmpty() ? bytes : WithPngText(bytes, TitleKey, title);
 }
 
-QString SaveLevelPicture(const QImage& gamePicture, const QString& path)
+QByteArray EncodeLevelPicture(const QImage& gamePicture, const QString& title)
 {
-    const QByteArray bytes = EncodeLevelPicture(gamePicture);
+    return EncodeFilePicture(Straightened(gamePicture, ToSavedFileColour), title);
+}
+
+QString SaveLevelPicture(const QImage& gamePicture, const QString& path, const QString& title)
+{
+    const QByteArray bytes = EncodeLevelPicture(gamePicture, title);
     if (bytes.isEmpty())
         return QStringLiteral("%1: the picture could not be encoded as PNG").arg(QDir::toNativeSeparators(path));
     return WriteFileAtomically(path, bytes);

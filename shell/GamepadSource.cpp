@@ -23,6 +23,7 @@ struct TGamepadSource::TPad {
     SDL_GameController* Controller;
     std::array<bool, HeldCount> Held{};
     std::array<bool, 5> StepHeld{};  // by TPadStep
+    bool StartHeld = false;
 };
 
 TGamepadSource::TGamepadSource(TKeyFeed& feed, QObject* parent) : QObject(parent), FFeed(feed), FTimer(new QTimer(this))
@@ -119,4 +120,9 @@ void TGamepadSource::Update(int instanceId, TPad& pad)
             emit Stepped(TPadStep(i));
         pad.StepHeld[i] = steps[i];
     }
+
+    const bool start = button(SDL_CONTROLLER_BUTTON_START);
+    if (start && !pad.StartHeld)
+        emit PausePressed();
+    pad.StartHeld = start;
 }

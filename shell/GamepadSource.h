@@ -12,7 +12,7 @@ enum class TPadStep { Left, Right, Up, Down, Confirm };
 
 // Gamepads through SDL's game controller API: the d-pad and the left stick
 // walk, A jumps, Back leaves, each fed into the game's keyboard table like
-// a key; Start is the pause button, which the game does not read yet. Pads
+// a key; Start pauses and resumes a game. Pads
 // come and go while the program runs. Directions and A also step through
 // the level grid.
 class TGamepadSource : public QObject {
@@ -32,6 +32,7 @@ public:
 
 signals:
     void Stepped(TPadStep step);
+    void PausePressed();
 
 private:
     struct TPad;

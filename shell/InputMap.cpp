@@ -83,7 +83,11 @@ bool TInputMap::Reserved(int key)
 {
     switch (key) {
     case Qt::Key_M:
+    case Qt::Key_T:
+    case Qt::Key_G:
+    case Qt::Key_F1:
     case Qt::Key_F3:
+    case Qt::Key_F11:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:

@@ -40,7 +40,8 @@ public:
     QString Bind(TAction action, int slot, int key);
     void Clear(TAction action, int slot);
 
-    // The keys the window uses itself: M mutes, F3 shows frame times,
+    // The keys the window uses itself: M mutes, T shows the game's time,
+    // G its ghost, F1 the credits, F3 frame times, F11 fullscreen,
     // Shift belongs to the editor's brush, and modifiers alone are no keys.
     static bool Reserved(int key);
     static QString KeyName(int key);

@@ -2,7 +2,6 @@
 
 #include "ControlsDialog.h"
 #include "LinkLabel.h"
-#include "Rectangle.h"
 #include "ZumbrelMainUnit.h"
 
 #include <QSettings>
@@ -25,7 +24,7 @@ TWindowControls::TWindowControls(TZumbrelForm& form, QSettings& settings)
         return true;
     };
     form.Controls = TInputMap::Load(settings);
-    ControlsLink = new TLinkLabel(QStringLiteral("Controls"), ControlsLinkLeft, LinkTop, form.Levels);
+    ControlsLink = new TLinkLabel(QStringLiteral("Controls"), ControlsLinkLeft, LinkTop, form.Control(QStringLiteral("Levels")));
     ControlsLink->show();
     connect(ControlsLink, &TLinkLabel::clicked, this, &TWindowControls::ControlsLinkClick);
 }

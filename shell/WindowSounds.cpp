@@ -1,10 +1,7 @@
 #include "WindowSounds.h"
 
-#include "DesignCanvas.h"
-#include "LayerView.h"
 #include "LinkLabel.h"
 #include "PictureView.h"
-#include "Rectangle.h"
 #include "SoundDialog.h"
 #include "SoundPlayer.h"
 #include "ZumbrelMainUnit.h"
@@ -43,13 +40,13 @@ TWindowSounds::TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings
         chosen = dialog.Settings();
         return true;
     };
-    SoundLink = new TLinkLabel(QStringLiteral("Sound"), SoundLinkLeft, LinkTop, form.Levels);
+    SoundLink = new TLinkLabel(QStringLiteral("Sound"), SoundLinkLeft, LinkTop, form.Control(QStringLiteral("Levels")));
     SoundLink->show();
     connect(SoundLink, &TLinkLabel::clicked, this, &TWindowSounds::SoundLinkClick);
     ConnectClicks();
     auto* mute = new QShortcut(QKeySequence(Qt::Key_M), &form);
     connect(mute, &QShortcut::activated, this, &TWindowSounds::ToggleMute);
-    form.Stage->installEventFilter(this);
+    form.Control(QStringLiteral("Stage"))->installEventFilter(this);
     form.AddGameEventListener(this);
     FStepTimer->setInterval(StepIntervalMs);
     connect(FStepTimer, &QTimer::timeout, this, &TWindowSounds::StepTimerTimer);
@@ -80,12 +77,13 @@ void TWindowSounds::ConnectClicks()
 {
     auto grid = [this] { FPlayer.Play(TSound::GridClick); };
     auto editor = [this] { FPlayer.Play(TSound::EditorClick); };
-    OnClicks(FForm.Levels->findChildren<TLinkLabel*>(), this, grid);
-    OnClicks(FForm.Levels->findChildren<TPictureView*>(), this, grid);
+    const QWidget* levels = FForm.Control(QStringLiteral("Levels"));
+    OnClicks(levels->findChildren<TLinkLabel*>(), this, grid);
+    OnClicks(levels->findChildren<TPictureView*>(), this, grid);
     QList<TLinkLabel*> editorLinks = FForm.findChildren<TLinkLabel*>();
-    editorLinks.removeIf([this](TLinkLabel* link) { return FForm.Levels->isAncestorOf(link); });
+    editorLinks.removeIf([levels](TLinkLabel* link) { return levels->isAncestorOf(link); });
     OnClicks(editorLinks, this, editor);
-    OnClicks(FForm.ActorsPanel->findChildren<TPictureView*>(), this, editor);
+    OnClicks(FForm.Control(QStringLiteral("ActorsPanel"))->findChildren<TPictureView*>(), this, editor);
 }
 
 void TWindowSounds::ToggleMute()
@@ -108,12 +106,13 @@ void TWindowSounds::ApplySettings(const TSoundSettings& settings)
     settings.Save(FSettings);
 }
 
-// The play area is shown when a game starts and hidden when it ends.
+// The play area, the only object watched, is shown when a game starts and
+// hidden when it ends.
 bool TWindowSounds::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FForm.Stage && event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show)
         GameShown();
-    else if (watched == FForm.Stage && event->type() == QEvent::Hide)
+    else if (event->type() == QEvent::Hide)
         GameHidden();
     return QObject::eventFilter(watched, event);
 }

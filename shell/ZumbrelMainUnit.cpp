@@ -1,22 +1,28 @@
 #include "ZumbrelMainUnit.h"
 
-#include "DesignCanvas.h"
 #include "FramePainter.h"
 #include "FrameTimeOverlay.h"
 #include "LayerView.h"
+#include "LevelEditor.h"
+#include "LevelTitles.h"
 #include "LevelTiles.h"
 #include "LinkLabel.h"
 #include "PictureCodec.h"
 #include "PictureView.h"
 #include "PlayArea.h"
+#include "PlayCard.h"
 #include "ProgramCaption.h"
 #include "ProgressText.h"
+#include "ScriptedPlay.h"
 #include "Rectangle.h"
+#include "ScriptedPlay.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFrame>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -25,6 +31,7 @@
 
 namespace {
 
+const QString CaptionSeparator = QStringLiteral(" — ");
 const QString IconPicture = QStringLiteral(":/art/Icon.png");
 const QString LogoPicture = QStringLiteral(":/art/ZumbrelLogo.png");
 const QString CreditPicture = QStringLiteral(":/art/CreditImage.png");
@@ -36,9 +43,6 @@ constexpr int TileStep = 50;
 constexpr int TileLeft = 77;
 constexpr int TileTop = 130;
 
-// The sticker preview is drawn faded, as a disabled control.
-constexpr qreal ActorCursorOpacity = 0.8;
-
 constexpr int CreditTimeMs = 1700;
 // The game's frame rate is kept by the frame pacer; the loop timer only has
 // to tick well within one frame period (15.625 ms).
@@ -47,11 +51,45 @@ constexpr int FrameWatchMs = 500;
 constexpr int JoltUndoMs = 1;
 constexpr int RestartDelayMs = 300;
 constexpr int WinStepMs = 50;
+constexpr int TitleCardMs = 1500;
+
+constexpr int LinkTop = 8;
+constexpr int CreditsLinkLeft = 488;
+constexpr int ControlsListHeight = 48;
+const QString ControlsListStyle = QStringLiteral(
+    "QLabel { background: rgba(255, 255, 255, 230); color: #333; font: 12px; qproperty-alignment: AlignCenter; }");
+const QString WindowKeysText = QStringLiteral(
+    "T timer  ·  G ghost of the best run  ·  M mute  ·  F1 these credits  ·  F3 frame times");
+
+const QString PlayTimerStyle = QStringLiteral(
+    "QLabel { background: rgba(0, 0, 0, 120); color: white; padding: 2px 8px; font: bold 16px; }");
+constexpr int PlayTimerRightMargin = 8;
+constexpr int PlayTimerTop = 8;
+
+// A replay is given this many frames beyond its own before it counts as
+// no longer winning.
+constexpr std::int64_t ReplaySpareFrames = 64;
+
+TFrameKeys KeysHeld(const TKeyboard& keyboard)
+{
+    return {keyboard.Down(VkRight), keyboard.Down(VkLeft), keyboard.Down(VkSpace), keyboard.Down(VkEscape)};
+}
 
 QImage ArtPicture(const QString& path)
 {
     // Art that is not built in yet simply shows nothing.
     return QImage(path);
+}
+
+// A found way played in place of the keyboard. The player's own Escape
+// still counts, so watching can be left as any game.
+TZumbrelForm::TKeySource PlayedBy(const TKeyScript& way)
+{
+    return [way](TKeyboard& keyboard, std::int64_t frame) {
+        TFrameKeys keys = way.KeysOfFrame(frame);
+        keys.Escape = keyboard.Down(VkEscape);
+        ApplyKeys(keyboard, keys);
+    };
 }
 
 void KeepRunning(QTimer* timer, bool enabled)
@@ -65,12 +103,13 @@ void KeepRunning(QTimer* timer, bool enabled)
 }  // namespace
 
 TZumbrelForm::TZumbrelForm(const TProgressFile& progressFile, const QString& progressText, QWidget* parent)
-    : QWidget(parent), Progress(progressFile, progressText)
+    : QWidget(parent), Progress(progressFile, progressText), Stats(TPlayStats::Load(StatsPath()))
 {
     FElapsed.start();
     Clock = [this] { return FElapsed.nsecsElapsed(); };
     ShowError = [this](const QString& message) { QMessageBox::critical(this, ProgramCaption, message); };
     AskToReset = [this] { return AskResetQuestion(this); };
+    ShowMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
     AskAfterFailedSave = [this](const QString& message) { return AskAfterFailedProgressSave(this, message); };
     Game.Host = this;
 
@@ -104,24 +143,48 @@ void TZumbrelForm::CreatePlayLayers()
 {
     const QRect levelRect(LevelLeft, LevelTop, LevelWidth, LevelHeight);
     Stage = new TLayerView(levelRect, [this] { return Game.Stage.Image(); }, this);
+    Stage->setObjectName(QStringLiteral("Stage"));
+    Ghost = new TLayerView(levelRect, [this] { return FGhost.Picture(); }, this);
+    Ghost->setObjectName(QStringLiteral("Ghost"));
+    Ghost->hide();
     Animation = new TLayerView(levelRect, [this] { return FAnimationPicture; }, this);
+    Animation->setObjectName(QStringLiteral("Animation"));
     FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
     FAnimationPicture.fill(Transparent);
     Stage->hide();
     Animation->hide();
     FrameTimeOverlay = new TFrameTimeOverlay(this);
+    FrameTimeOverlay->setObjectName(QStringLiteral("FrameTimeOverlay"));
+    TitleCard = new TPlayCard(levelRect, this);
+    TitleCard->setObjectName(QStringLiteral("TitleCard"));
+    PauseCard = new TPlayCard(levelRect, this);
+    PauseCard->setObjectName(QStringLiteral("PauseCard"));
+    PauseCard->SetLines({QStringLiteral("Paused"), QStringLiteral("P or a click resumes")});
+    PauseCard->SetClickable(true);
+    connect(PauseCard, &TPlayCard::clicked, this, &TZumbrelForm::Resume);
+    PlayTimer = new QLabel(this);
+    PlayTimer->setObjectName(QStringLiteral("PlayTimer"));
+    PlayTimer->setStyleSheet(PlayTimerStyle);
+    PlayTimer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PlayTimer->hide();
 }
 
 void TZumbrelForm::CreateLevelSelect()
 {
     Levels = new TRectangle(QRect(24, 24, 650, 450), Qt::white, QPen(Qt::white), this);
+    Levels->setObjectName(QStringLiteral("Levels"));
     OpenLevelLink = new TLinkLabel(QStringLiteral("Open Level"), 176, 8, Levels);
+    OpenLevelLink->setObjectName(QStringLiteral("OpenLevelLink"));
     CreateLevelLink = new TLinkLabel(QStringLiteral("Design Level"), 72, 8, Levels);
+    CreateLevelLink->setObjectName(QStringLiteral("CreateLevelLink"));
     ZumbrelLogo = new TPictureView(QRect(72, 40, 505, 89), Levels);
+    ZumbrelLogo->setObjectName(QStringLiteral("ZumbrelLogo"));
     ZumbrelLogo->SetPicture(ArtPicture(LogoPicture));
     ZumbrelLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
     ResetLink = new TLinkLabel(QStringLiteral("Reset"), 272, 8, Levels);
+    ResetLink->setObjectName(QStringLiteral("ResetLink"));
 
+    connect(OpenLevelLink, &TLinkLabel::clicked, this, &TZumbrelForm::OpenLevelLinkClick);
     connect(CreateLevelLink, &TLinkLabel::clicked, this, &TZumbrelForm::CreateLevelLinkClick);
     connect(ResetLink, &TLinkLabel::clicked, this, &TZumbrelForm::ResetLinkClick);
 }
@@ -132,44 +195,56 @@ void TZumbrelForm::CreateLevelSelect()
 // none of these.
 TZumbrelForm::~TZumbrelForm()
 {
-    const QObjectList attached = children();
-    for (QObject* child : attached)
+    // The editor takes its own screen with it, so the list is made first.
+    QObjectList attached;
+    for (QObject* child : children())
         if (!child->isWidgetType())
-            delete child;
+            attached << child;
+    qDeleteAll(attached);
 }
 
 void TZumbrelForm::CreateEditor()
 {
-    LevelDesign = new TDesignCanvas(QRect(LevelLeft, LevelTop, LevelWidth, LevelHeight), this);
-    LevelDesign->hide();
-
-    ActorCursor = new TPictureView(QRect(592, 392, 49, 49), LevelDesign);
-    ActorCursor->SetOpacity(ActorCursorOpacity);
-    ActorCursor->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ActorLink = LevelDesign->AddLink(QStringLiteral("Actors"), 0, -32);
-    PlayLink = LevelDesign->AddLink(QStringLiteral("Play"), 56, -32);
-    OpenLink = LevelDesign->AddLink(QStringLiteral("Open"), 144, -32);
-    SaveLink = LevelDesign->AddLink(QStringLiteral("Save"), 200, -33);
-    SaveLink->resize(40, TLinkLabel::Height);
-    BackLink = LevelDesign->AddLink(QStringLiteral("Back"), 344, -32);
-    Bound = new TRectangle(QRect(0, 0, 649, 449), Qt::NoBrush, QPen(Qt::black, 1, Qt::DashDotLine), LevelDesign);
-    Bound->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* panel = new QFrame(LevelDesign);
-    panel->setGeometry(0, 0, 225, 433);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setAutoFillBackground(true);
-    panel->hide();
-    ActorsPanel = panel;
-    ClearLink = LevelDesign->AddLink(QStringLiteral("Clear"), 96, -32);
-    Instructions = LevelDesign->AddLink(QStringLiteral("Instructions"), 248, -32);
-
-    connect(BackLink, &TLinkLabel::clicked, this, &TZumbrelForm::BackLinkClick);
+    FEditor = new TLevelEditor(*this, this);
 }
 
 void TZumbrelForm::CreateCreditSplash()
 {
     CreditImage = new TPictureView(QRect(56, 8, 600, 500), this);
+    CreditImage->setObjectName(QStringLiteral("CreditImage"));
     CreditImage->SetPicture(ArtPicture(CreditPicture));
+    // The splash of the start takes clicks away from the grid until it goes
+    // by itself; the credits asked for again go with a click.
+    connect(CreditImage, &TPictureView::clicked, this, [this] {
+        if (ControlsList->isVisible())
+            CreditTimerTimer();
+    });
+    ControlsList = new QLabel(this);
+    ControlsList->setObjectName(QStringLiteral("ControlsList"));
+    ControlsList->setStyleSheet(ControlsListStyle);
+    ControlsList->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ControlsList->hide();
+    CreditsLink = new TLinkLabel(QStringLiteral("Credits"), CreditsLinkLeft, LinkTop, Levels);
+    CreditsLink->setObjectName(QStringLiteral("CreditsLink"));
+    connect(CreditsLink, &TLinkLabel::clicked, this, &TZumbrelForm::ShowCredits);
+}
+
+void TZumbrelForm::ShowCredits()
+{
+    QStringList keys;
+    for (const TActionRow& row : ActionTable()) {
+        QStringList names;
+        for (const int key : Controls.Keys(row.Action))
+            if (key != 0)
+                names << TInputMap::KeyName(key);
+        keys << QStringLiteral("%1 %2").arg(QLatin1String(row.Title), names.join(QStringLiteral("/")));
+    }
+    ControlsList->setText(keys.join(QStringLiteral("  ·  ")) + u'\n' + WindowKeysText);
+    ControlsList->setGeometry(0, ClientHeight - ControlsListHeight, ClientWidth, ControlsListHeight);
+    CreditImage->show();
+    CreditImage->raise();
+    ControlsList->show();
+    ControlsList->raise();
 }
 
 void TZumbrelForm::CreateTimers()
@@ -181,6 +256,8 @@ void TZumbrelForm::CreateTimers()
     Timer1 = CreateTimer(FrameWatchMs, &TZumbrelForm::Timer1Timer);
     RestartLevel = CreateTimer(RestartDelayMs, &TZumbrelForm::RestartLevelTimer);
     Win = CreateTimer(WinStepMs, &TZumbrelForm::WinTimer);
+    TitleTimer = CreateTimer(TitleCardMs, &TZumbrelForm::HideTitleCard);
+    TitleTimer->setSingleShot(true);
     CreditTimer->start();
     SyncTimers();
 }
@@ -195,9 +272,6 @@ QTimer* TZumbrelForm::CreateTimer(int intervalMs, void (TZumbrelForm::*handler)(
 
 void TZumbrelForm::FormCreate()
 {
-    QImage design(LevelWidth, LevelHeight, QImage::Format_ARGB32_Premultiplied);
-    design.fill(Qt::transparent);
-    LevelDesign->SetPicture(design);
     BuildLevelTiles();
 }
 
@@ -211,6 +285,9 @@ void TZumbrelForm::BuildLevelTiles()
         tile->setObjectName(QStringLiteral("Level%1").arg(number));
         tile->setCursor(Qt::PointingHandCursor);
         connect(tile, &TPictureView::clicked, this, [this, tile] { LevelClick(tile); });
+        tile->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tile, &QWidget::customContextMenuRequested, this,
+                [this, tile, number](const QPoint& at) { TileMenuRequested(number, tile->mapToGlobal(at)); });
         LevelTiles[index] = tile;
     }
     ShowProgressOnTiles();
@@ -222,18 +299,41 @@ void TZumbrelForm::ShowProgressOnTiles()
         const int number = index + 1;
         LevelTiles[index]->SetPicture(IsLevelFinished(Progress.ProgressText(), number) ? FinishedTilePicture()
                                                                                        : UnfinishedTilePicture(number));
+        LevelTiles[index]->setToolTip(TileToolTip(number));
     }
+}
+
+// "7 · First Steps", then what the player has done there.
+QString TZumbrelForm::TileToolTip(int levelNumber) const
+{
+    QString tip = GameTitle(levelNumber, BuiltInLevelTitle(levelNumber));
+    const TLevelRecord& record = Stats.Level(levelNumber);
+    if (record.HasBest())
+        tip += QStringLiteral("\nBest %1").arg(TPlayStats::TimeText(record.BestFrames));
+    if (record.Attempts > 0)
+        tip += QStringLiteral("\nAttempts %1 · deaths %2 · wins %3").arg(record.Attempts).arg(record.Deaths).arg(record.Wins);
+    return tip;
+}
+
+void TZumbrelForm::TileMenuRequested(int levelNumber, const QPoint& at)
+{
+    if (!Stats.Level(levelNumber).HasBest())
+        return;
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Watch best run"), this, [this, levelNumber] { WatchBestRun(levelNumber); });
+    ShowMenu(menu, at);
 }
 
 void TZumbrelForm::CreditTimerTimer()
 {
     CreditImage->hide();
+    ControlsList->hide();
     CreditTimer->stop();
 }
 
 void TZumbrelForm::CreateLevelLinkClick()
 {
-    LevelDesign->show();
+    FEditor->Screen()->show();
     Levels->hide();
 }
 
@@ -242,6 +342,11 @@ void TZumbrelForm::BackLinkClick()
     ShowLevelSelect();
     Game.LoopEnabled = false;
     SyncTimers();
+}
+
+void TZumbrelForm::OpenLevelLinkClick()
+{
+    FEditor->OpenLevelLinkClick();
 }
 
 // Forgetting every finished level cannot be undone, so it is asked first.
@@ -278,35 +383,214 @@ void TZumbrelForm::LevelClick(TPictureView* tile)
 void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
 {
     EndKeySource();
+    FPaused = false;
+    PauseCard->hide();
+    FPicture = picture;
     FKeySource = std::move(keys);
     FKeyFrame = 1;
     if (FKeySource)
         FKeySource(Game.Keyboard, FKeyFrame);
+    FPlayFrame = 1;
+    FCrownFrame = 0;
+    FPlayedKeys.clear();
+    FRecordedLevel = FKeySource || Game.CurrentLevelName.isEmpty() ? 0 : LevelNumberOf(Game.CurrentLevelName);
+    if (FRecordedLevel > 0)
+        ++Stats.Level(FRecordedLevel).Attempts;
+    RecordKeys();
+    StartGhost();
     FAnimationPicture = QImage(PlayAreaWidth, PlayAreaHeight, QImage::Format_ARGB32_Premultiplied);
     FAnimationPicture.fill(Transparent);
     Game.StartGame(picture);
     PresentOutput();
     Stage->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     Animation->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
+    Ghost->setGeometry(0, 0, PlayAreaWidth, PlayAreaHeight);
     // A first frame that already left the game has shown the next screen.
-    if (!Game.FrameLeft)
+    if (!Game.FrameLeft) {
         ShowGame();
+        ShowTitle();
+    }
     ReflectGame();
 }
 
-void TZumbrelForm::PlayLoneLevel(const QImage& picture)
+// The card names the level and its best time, and goes by itself; a game
+// with no name has none.
+void TZumbrelForm::ShowTitle()
+{
+    const int number = Game.CurrentLevelName.isEmpty() ? 0 : LevelNumberOf(Game.CurrentLevelName);
+    const QString title = GameTitle(number, number > 0 ? BuiltInLevelTitle(number) : PictureTitle);
+    SetCaption(title);
+    if (title.isEmpty())
+        return;
+    QStringList lines{title};
+    if (number > 0 && Stats.Level(number).HasBest())
+        lines << QStringLiteral("Best %1").arg(TPlayStats::TimeText(Stats.Level(number).BestFrames));
+    TitleCard->SetLines(lines);
+    TitleCard->show();
+    TitleCard->raise();
+    TitleTimer->start();
+}
+
+// Only a level played by hand races its best run.
+void TZumbrelForm::StartGhost()
+{
+    if (FGhostWanted && FRecordedLevel > 0 && Stats.Level(FRecordedLevel).HasBest())
+        FGhost.Start(FPicture, Stats.Level(FRecordedLevel).BestRun);
+    else
+        FGhost.Stop();
+}
+
+void TZumbrelForm::ToggleGhost()
+{
+    FGhostWanted = !FGhostWanted;
+    if (!FGhostWanted)
+        FGhost.Stop();
+    Ghost->update();
+}
+
+void TZumbrelForm::HideTitleCard()
+{
+    TitleCard->hide();
+}
+
+bool TZumbrelForm::GameShown() const
+{
+    return Stage->isVisible();
+}
+
+void TZumbrelForm::Pause()
+{
+    if (FPaused || !GameShown() || !Game.Running())
+        return;
+    FPaused = true;
+    KeyFeed.LetGoAll();
+    PauseCard->show();
+    PauseCard->raise();
+    SyncTimers();
+}
+
+// The frame watch starts a whole period afresh, so the frames that did not
+// run while paused never look like a slow machine.
+void TZumbrelForm::Resume()
+{
+    if (!FPaused)
+        return;
+    FPaused = false;
+    PauseCard->hide();
+    Timer1->stop();
+    SyncTimers();
+    setFocus();
+}
+
+void TZumbrelForm::TogglePause()
+{
+    FPaused ? Resume() : Pause();
+}
+
+// Not during the celebration: that game is won already.
+void TZumbrelForm::RestartGame()
+{
+    if (!GameShown() || Game.WinEnabled)
+        return;
+    SaveStats();
+    Game.LoopEnabled = false;
+    Game.RestartLevelEnabled = false;
+    Loop->stop();
+    StartGame(FPicture);
+}
+
+void TZumbrelForm::WatchBestRun(int levelNumber)
+{
+    TLevelRecord& record = Stats.Level(levelNumber);
+    if (!record.HasBest())
+        return;
+    QFile file(BuiltInLevelFolder + QStringLiteral("/LEVEL%1").arg(levelNumber));
+    const TPictureResult level = file.open(QIODevice::ReadOnly) ? DecodeLevelPicture(file.readAll()) : TPictureResult{};
+    TGame trial;
+    trial.CurrentLevelName = QStringLiteral("Level%1").arg(levelNumber);
+    const bool wins = level.Ok()
+                      && PlayScript(trial, level.Picture, record.BestRun, record.BestFrames + ReplaySpareFrames).Result
+                             == TPlayResult::Won;
+    if (!wins) {
+        record.BestFrames = 0;
+        record.BestRun = {};
+        SaveStats();
+        ShowError(QStringLiteral("The best run of level %1 no longer wins, so it was dropped.").arg(levelNumber));
+        return;
+    }
+    const TKeyScript run = record.BestRun;
+    Game.CurrentLevelName = trial.CurrentLevelName;
+    StartGame(level.Picture, [run](TKeyboard& keyboard, std::int64_t frame) { ApplyKeys(keyboard, run.KeysOfFrame(frame)); });
+}
+
+QString TZumbrelForm::StatsPath() const
+{
+    return TPlayStats::PathBeside(Progress.File().Path());
+}
+
+// A failed save is told with the progress's own failures, once the grid is
+// back; the stats stay in memory and are written again later.
+void TZumbrelForm::SaveStats()
+{
+    const QString error = Stats.Save(StatsPath());
+    if (!error.isEmpty() && FProgressError.isEmpty())
+        FProgressError = error;
+}
+
+void TZumbrelForm::RecordKeys()
+{
+    if (FRecordedLevel > 0)
+        FPlayedKeys.push_back(KeysHeld(Game.Keyboard));
+}
+
+void TZumbrelForm::RecordEvent(const TGameEvent& event)
+{
+    if (FRecordedLevel == 0)
+        return;
+    if (event.Kind == TGameEventKind::Hit || event.Kind == TGameEventKind::FellOut)
+        ++Stats.Level(FRecordedLevel).Deaths;
+    else if (event.Kind == TGameEventKind::Crown)
+        FCrownFrame = FPlayFrame;
+}
+
+// The keys up to the frame that touched the crown: what comes after it is
+// the celebration, which no key changes.
+TKeyScript TZumbrelForm::PlayedRun() const
+{
+    TKeyScript run;
+    for (std::int64_t frame = 0; frame < FCrownFrame && frame < std::int64_t(FPlayedKeys.size()); ++frame)
+        run.Append(FPlayedKeys[std::size_t(frame)]);
+    return run;
+}
+
+// Only over a running game, and only while T has switched it on.
+void TZumbrelForm::ShowPlayTimer()
+{
+    const bool shown = FTimerWanted && GameShown();
+    PlayTimer->setVisible(shown);
+    if (!shown)
+        return;
+    PlayTimer->setText(TPlayStats::TimeText(FCrownFrame > 0 ? FCrownFrame : FPlayFrame));
+    PlayTimer->adjustSize();
+    PlayTimer->move(LevelLeft + LevelWidth - PlayTimer->width() - PlayTimerRightMargin, LevelTop + PlayTimerTop);
+    PlayTimer->raise();
+}
+
+void TZumbrelForm::PlayLoneLevel(const QImage& picture, const QString& title)
 {
     CreditTimerTimer();
     Game.CurrentLevelName.clear();
     FLoneLevel = true;
+    PictureTitle = title;
     StartGame(picture);
 }
 
 void TZumbrelForm::ShowGame()
 {
     Stage->show();
+    Ghost->show();
     Animation->show();
-    LevelDesign->hide();
+    FEditor->Screen()->hide();
     Levels->hide();
     setFocus();
 }
@@ -314,6 +598,8 @@ void TZumbrelForm::ShowGame()
 // Most ticks fall between two frames and have nothing to do.
 void TZumbrelForm::LoopTimer()
 {
+    if (FPaused)
+        return;
     const int due = FPacer.FramesDue(Clock());
     if (due == 0)
         return;
@@ -327,8 +613,11 @@ void TZumbrelForm::RunFrame()
 {
     if (FKeySource)
         FKeySource(Game.Keyboard, ++FKeyFrame);
+    ++FPlayFrame;
+    RecordKeys();
     const std::int64_t start = Clock();
     Game.LoopTimer();
+    FGhost.StepFrame();
     PresentOutput();
     const std::int64_t end = Clock();
     FFrameStats.Record(end, end - start);
@@ -340,9 +629,11 @@ void TZumbrelForm::RunFrame()
 void TZumbrelForm::PresentOutput()
 {
     PaintFrame(Game.Output, FAnimationPicture);
-    for (const TGameEvent& event : Game.Output.Events())
+    for (const TGameEvent& event : Game.Output.Events()) {
+        RecordEvent(event);
         for (TGameEventListener* listener : FListeners)
             listener->GameEventHappened(event);
+    }
 }
 
 void TZumbrelForm::AddGameEventListener(TGameEventListener* listener)
@@ -402,7 +693,10 @@ void TZumbrelForm::ReflectGame()
     Animation->SetRotation(Game.RotationAngle);
     Stage->update();
     Animation->update();
+    Ghost->SetRotation(Game.RotationAngle);
+    Ghost->update();
     ShowFrameTimes();
+    ShowPlayTimer();
 }
 
 // Only over a running game, and only while F3 has switched it on.
@@ -414,24 +708,28 @@ void TZumbrelForm::ShowFrameTimes()
         FrameTimeOverlay->Show(FFrameStats, Clock());
 }
 
+// A pause holds every timer of the game but the one that undoes a jolt.
 void TZumbrelForm::SyncTimers()
 {
-    if (Game.LoopEnabled && !Loop->isActive())
+    const bool running = !FPaused;
+    if (running && Game.LoopEnabled && !Loop->isActive())
         FPacer.Start(Clock());
-    KeepRunning(Loop, Game.LoopEnabled);
-    KeepRunning(Timer1, Game.Timer1Enabled);
+    KeepRunning(Loop, running && Game.LoopEnabled);
+    KeepRunning(Timer1, running && Game.Timer1Enabled);
     KeepRunning(Timer2, Game.Timer2Enabled);
-    KeepRunning(RestartLevel, Game.RestartLevelEnabled);
-    KeepRunning(Win, Game.WinEnabled);
+    KeepRunning(RestartLevel, running && Game.RestartLevelEnabled);
+    KeepRunning(Win, running && Game.WinEnabled);
 }
 
 void TZumbrelForm::ShowLevelSelect()
 {
     EndKeySource();
-    ActorsPanel->hide();
+    if (std::exchange(FRecordedLevel, 0) > 0)
+        SaveStats();
+    LeavePlay();
     Stage->hide();
     Animation->hide();
-    LevelDesign->hide();
+    FEditor->Screen()->hide();
     ShowProgressOnTiles();
     Levels->show();
     ShowFrameTimes();
@@ -456,15 +754,29 @@ void TZumbrelForm::ShowEditor()
         return;
     }
     EndKeySource();
+    LeavePlay();
     Animation->hide();
-    LevelDesign->show();
+    FEditor->Screen()->show();
     Stage->hide();
-    LevelDesign->update();
     ShowFrameTimes();
+}
+
+// What shows only over a game goes with it.
+void TZumbrelForm::LeavePlay()
+{
+    FPaused = false;
+    PauseCard->hide();
+    TitleCard->hide();
+    PlayTimer->hide();
+    Ghost->hide();
+    FGhost.Stop();
+    SetCaption({});
 }
 
 void TZumbrelForm::MarkLevelFinished(const QString& levelName, int levelNumber)
 {
+    if (FRecordedLevel == levelNumber)
+        Stats.RecordWin(levelNumber, FCrownFrame, PlayedRun());
     for (TPictureView* tile : LevelTiles)
         if (tile->objectName() == levelName)
             tile->SetPicture(FinishedTilePicture());
@@ -481,10 +793,11 @@ void TZumbrelForm::closeEvent(QCloseEvent* event)
 // stay.
 void TZumbrelForm::FormClose(QCloseEvent* event)
 {
-    if (CloseRequested && !CloseRequested()) {
+    if (!FEditor->CloseRequested()) {
         event->ignore();
         return;
     }
+    Stats.Save(StatsPath());
     for (QString error = Progress.Save(); !error.isEmpty(); error = Progress.Save()) {
         const TFailedSaveAnswer answer = AskAfterFailedSave(error);
         if (answer == TFailedSaveAnswer::Quit)
@@ -497,6 +810,49 @@ void TZumbrelForm::FormClose(QCloseEvent* event)
     event->accept();
 }
 
+// Games of the editor come back to it, whatever was played before.
+void TZumbrelForm::PlayDesign(const QImage& picture, const TKeyScript& way, const QString& title)
+{
+    Game.CurrentLevelName.clear();
+    PictureTitle = title;
+    StartGame(picture, way.FrameCount() > 0 ? PlayedBy(way) : nullptr);
+}
+
+void TZumbrelForm::PlayLevelFile(const QImage& picture, const QString& title)
+{
+    PlayLoneLevel(picture, title);
+}
+
+void TZumbrelForm::EnterEditor()
+{
+    CreateLevelLinkClick();
+}
+
+void TZumbrelForm::LeaveEditor()
+{
+    BackLinkClick();
+}
+
+void TZumbrelForm::ReportError(const QString& message)
+{
+    ShowError(message);
+}
+
+void TZumbrelForm::SetCaption(const QString& text)
+{
+    setWindowTitle(text.isEmpty() ? ProgramCaption : ProgramCaption + CaptionSeparator + text);
+}
+
+bool TZumbrelForm::ShiftPressed() const
+{
+    return Game.Keyboard.Down(VkShift);
+}
+
+QString TZumbrelForm::DataFolder() const
+{
+    return QFileInfo(Progress.File().Path()).absolutePath();
+}
+
 // Shift is the editor's and never remapped; the rest is the player's choice.
 int TZumbrelForm::VirtualKeyOf(int qtKey) const
 {
@@ -506,15 +862,50 @@ int TZumbrelForm::VirtualKeyOf(int qtKey) const
     return action ? ActionRow(*action).VirtualKey : 0;
 }
 
+// The keys of the window around the game rather than of the game: true when
+// the key was one.
+bool TZumbrelForm::PlayKeyPressed(int qtKey)
+{
+    if (ControlsList->isVisible()) {
+        CreditTimerTimer();
+        return true;
+    }
+    if (qtKey == Qt::Key_F1 && !GameShown()) {
+        ShowCredits();
+        return true;
+    }
+    if (qtKey == Qt::Key_F3) {
+        FFrameTimesWanted = !FFrameTimesWanted;
+        ShowFrameTimes();
+        return true;
+    }
+    if (qtKey == Qt::Key_G) {
+        ToggleGhost();
+        return true;
+    }
+    if (qtKey == Qt::Key_T) {
+        FTimerWanted = !FTimerWanted;
+        ShowPlayTimer();
+        return true;
+    }
+    const std::optional<TAction> action = Controls.ActionOf(qtKey);
+    if (action == TAction::Pause && GameShown()) {
+        TogglePause();
+        return true;
+    }
+    if (action == TAction::Restart && GameShown()) {
+        RestartGame();
+        return true;
+    }
+    return false;
+}
+
 // The game reads keys as held states; the repeats a held key generates
 // would only make it flicker.
 void TZumbrelForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F3 && !event->isAutoRepeat()) {
-        FFrameTimesWanted = !FFrameTimesWanted;
-        ShowFrameTimes();
+    if (!event->isAutoRepeat() && PlayKeyPressed(event->key()))
         return;
-    }
     const int virtualKey = VirtualKeyOf(event->key());
     if (virtualKey == 0) {
         QWidget::keyPressEvent(event);
@@ -539,13 +930,19 @@ void TZumbrelForm::keyReleaseEvent(QKeyEvent* event)
 // forgetting them all keeps the Zumbrel from walking on by itself.
 void TZumbrelForm::focusOutEvent(QFocusEvent* event)
 {
-    KeyFeed.LetGoAll();
+    // Focus taken by one of the window's own controls (a click on the
+    // editor's canvas) leaves the keys coming here: Shift held then is
+    // still held. Only keys let go outside the window go unseen.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        KeyFeed.LetGoAll();
     QWidget::focusOutEvent(event);
 }
 
 void TZumbrelForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         KeyFeed.LetGoAll();
+        Pause();
+    }
     QWidget::changeEvent(event);
 }

@@ -4,7 +4,7 @@
 #include "Fonts.h"
 #include "GamepadSource.h"
 #include "LevelEditor.h"
-#include "PadGridCursor.h"
+#include "GridCursor.h"
 #include "ProgramCaption.h"
 #include "ProgressFile.h"
 #include "SoundPlayer.h"
@@ -18,16 +18,23 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int UsageErrorExit = 2;
 
+// Centred, but never with its top or left edge off the screen: the title
+// bar must stay within reach on a screen smaller than the window.
 void CentreOnScreen(QWidget& window)
 {
     const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.frameGeometry().center() + window.pos());
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen.center());
+    frame.moveLeft(std::max(frame.left(), screen.left()));
+    frame.moveTop(std::max(frame.top(), screen.top()));
+    window.move(frame.topLeft() + window.pos() - window.frameGeometry().topLeft());
 }
 
 QStringList ArgumentsOf(int argc, char** argv)
@@ -93,16 +100,16 @@ int main(int argc, char** argv)
     TSoundPlayer sounds(TSoundSettings::Load(settings));
 
     TZumbrelForm form(progressFile, progress.ProgressText);
-    // The window owns the editor as its child object.
-    auto* editor = new TLevelEditor(form);
+    TLevelEditor& editor = form.Editor();
     new TWindowSounds(form, sounds, settings);
     new TWindowControls(form, settings);
     auto* pads = new TGamepadSource(form.KeyFeed, &form);
-    new TPadGridCursor(form, *pads);
-    QObject::connect(editor, &TLevelEditor::Stamped, &sounds, [&sounds] { sounds.Play(TSound::Stamp); });
-    QObject::connect(editor, &TLevelEditor::Saved, &sounds, [&sounds] { sounds.Play(TSound::Save); });
+    new TGridCursor(form, *pads);
+    QObject::connect(pads, &TGamepadSource::PausePressed, &form, &TZumbrelForm::TogglePause);
+    QObject::connect(&editor, &TLevelEditor::Stamped, &sounds, [&sounds] { sounds.Play(TSound::Stamp); });
+    QObject::connect(&editor, &TLevelEditor::Saved, &sounds, [&sounds] { sounds.Play(TSound::Save); });
     CentreOnScreen(form);
     form.show();
-    QTimer::singleShot(0, editor, [&command, &form, editor] { Perform(command, form, *editor); });
+    QTimer::singleShot(0, &editor, [&command, &form, &editor] { Perform(command, form, editor); });
     return application.exec();
 }

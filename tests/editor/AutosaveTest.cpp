@@ -11,38 +11,38 @@ namespace {
 
 class Autosave : public TEditorTest {
 protected:
-    bool Kept() const { return QFileInfo::exists(Editor->AutosavePath); }
-    QImage KeptPicture() const { return LoadLevelPicture(Editor->AutosavePath).Picture; }
+    bool Kept() const { return QFileInfo::exists(Editor->Document().AutosavePath()); }
+    QImage KeptPicture() const { return LoadLevelPicture(Editor->Document().AutosavePath()).Picture; }
 };
 
 TEST_F(Autosave, LivesBesideTheProgressFile)
 {
-    EXPECT_EQ(Editor->AutosavePath, Folder.filePath(QStringLiteral("autosave.png")));
+    EXPECT_EQ(Editor->Document().AutosavePath(), Folder.filePath(QStringLiteral("autosave.png")));
 }
 
 TEST_F(Autosave, KeepsUnsavedWorkOnlyAndGoesWithAnExplicitSave)
 {
-    Editor->AutosaveTimerTimer();
+    Editor->Document().AutosaveTimerTimer();
     EXPECT_FALSE(Kept()) << "nothing unsaved";
     ClickCanvas(QPoint(300, 200));
     EXPECT_FALSE(Kept()) << "written by the timer, not by every edit";
-    Editor->AutosaveTimerTimer();
-    EXPECT_EQ(KeptPicture(), AsSaved(Design()));
+    Editor->Document().AutosaveTimerTimer();
+    EXPECT_EQ(KeptPicture(), Design());
 
     ClickCanvas(QPoint(100, 100));
-    Editor->AutosaveTimerTimer();
-    EXPECT_EQ(KeptPicture(), AsSaved(Design())) << "the newest work";
+    Editor->Document().AutosaveTimerTimer();
+    EXPECT_EQ(KeptPicture(), Design()) << "the newest work";
 
     SaveAnswer = Folder.filePath(QStringLiteral("level.png"));
-    Click(Form->SaveLink);
+    Click(Link("SaveLink"));
     EXPECT_FALSE(Kept());
 }
 
 TEST_F(Autosave, WrittenWhenATestGameStarts)
 {
     ClickCanvas(QPoint(300, 200));
-    Click(Form->PlayLink);
-    EXPECT_EQ(KeptPicture(), AsSaved(Design()));
+    Click(Link("PlayLink"));
+    EXPECT_EQ(KeptPicture(), Design());
 }
 
 // A full disk while the work is kept must not take the earlier autosave
@@ -51,30 +51,30 @@ TEST_F(Autosave, WrittenWhenATestGameStarts)
 TEST_F(Autosave, AFullDiskKeepsTheEarlierAutosaveAndSaysSo)
 {
     ClickCanvas(QPoint(300, 200));
-    Editor->AutosaveTimerTimer();
+    Editor->Document().AutosaveTimerTimer();
     const QImage earlier = KeptPicture();
     ASSERT_FALSE(earlier.isNull());
 
     ClickCanvas(QPoint(100, 100));
     {
         const TFileSizeLimit diskFull(0);
-        Editor->AutosaveTimerTimer();
-        EXPECT_TRUE(Editor->Notice->isVisible());
-        EXPECT_TRUE(Editor->Notice->text().contains(Editor->AutosavePath)) << Editor->Notice->text().toStdString();
+        Editor->Document().AutosaveTimerTimer();
+        EXPECT_TRUE(Control<QLabel>("Notice")->isVisible());
+        EXPECT_TRUE(Control<QLabel>("Notice")->text().contains(Editor->Document().AutosavePath())) << Control<QLabel>("Notice")->text().toStdString();
         EXPECT_TRUE(Errors.isEmpty());
-        Click(Form->PlayLink);
+        Click(Link("PlayLink"));
     }
     EXPECT_EQ(KeptPicture(), earlier);
     ASSERT_EQ(Errors.size(), 1) << "a message the game screen cannot hide";
-    EXPECT_TRUE(Errors[0].contains(Editor->AutosavePath)) << Errors[0].toStdString();
+    EXPECT_TRUE(Errors[0].contains(Editor->Document().AutosavePath())) << Errors[0].toStdString();
 }
 
 TEST_F(Autosave, UndoingBackToTheSavedDesignRemovesIt)
 {
     ClickCanvas(QPoint(300, 200));
-    Editor->AutosaveTimerTimer();
+    Editor->Document().AutosaveTimerTimer();
     ASSERT_TRUE(Kept());
-    Click(Editor->UndoLink);
+    Click(Link("UndoLink"));
     EXPECT_FALSE(Kept());
 }
 
@@ -114,10 +114,10 @@ TEST_F(Autosave, OfferedBackAtStart)
     Editor->OfferRecovery();
     EXPECT_EQ(RestoreQuestions, 1);
     EXPECT_EQ(Design(), left);
-    EXPECT_TRUE(Editor->Modified());
+    EXPECT_TRUE(Editor->Document().Modified());
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zumbrel — Untitled *"));
     EXPECT_TRUE(Kept()) << "still unsaved";
-    Click(Editor->UndoLink);
+    Click(Link("UndoLink"));
     EXPECT_EQ(Design(), FilledPicture(Transparent));
 }
 

@@ -3,12 +3,15 @@
 #include "ColourCodes.h"
 #include "DesignCanvas.h"
 #include "FileSizeLimit.h"
+#include "Keyboard.h"
 #include "LinkLabel.h"
 #include "PictureCodec.h"
 #include "PictureView.h"
 #include "StickerBook.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QTest>
 #include <QFileInfo>
 
 namespace {
@@ -71,25 +74,13 @@ TEST_F(EditorFiles, SavingAndOpeningGivesBackEveryPixel)
     const QImage designed = Design();
 
     SaveAnswer = Folder.filePath(QStringLiteral("everything.png"));
-    Click(Form->SaveLink);
-    Click(Form->ClearLink);
+    Click(Link("SaveLink"));
+    Click(Link("ClearLink"));
     OpenAnswer = SaveAnswer;
-    Click(Form->OpenLink);
+    Click(Link("OpenLink"));
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
     ASSERT_EQ(Design().size(), designed.size());
-    // A partly transparent pixel of no meaning (a stroke's fringe, a
-    // sticker's shading) may come back a unit off, as the file format's
-    // conversions round; every pixel the game reads comes back exact.
-    int exact = 0;
-    for (int y = 0; y < designed.height(); ++y)
-        for (int x = 0; x < designed.width(); ++x) {
-            const TColour value = designed.pixel(x, y);
-            if (AlphaOf(value) == 0 || AlphaOf(value) == 255 || IsCodeValue(value)) {
-                ASSERT_EQ(DesignAt(x, y), value) << x << "," << y;
-                ++exact;
-            }
-        }
-    EXPECT_GT(exact, 650 * 450 * 9 / 10);
+    EXPECT_EQ(Design(), designed) << "every pixel, soft edges included";
 
     const QImage file = QImage(SaveAnswer).convertToFormat(QImage::Format_ARGB32);
     for (const TCodeEntry& entry : CodeTable)
@@ -108,45 +99,148 @@ TEST_F(EditorFiles, SavingAndOpeningGivesBackEveryPixel)
     EXPECT_EQ(file.pixel(pipe), 0x29FEFEFEu);
 }
 
-// ".png" is added unless the name ends in exactly that; an existing file
-// is replaced without a question.
-TEST_F(EditorFiles, SaveNamesGetPngAppendedCaseSensitively)
+// ".png" is added unless the name already ends in it, in any case.
+TEST_F(EditorFiles, SaveAsAddsPngUnlessTheNameEndsInIt)
 {
-    QFile existing(Folder.filePath(QStringLiteral("Level.png")));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("not a level");
-    existing.close();
-
     const std::pair<const char*, const char*> cases[] = {
         {"my level", "my level.png"},
-        {"x.PNG", "x.PNG.png"},
+        {"Upper.PNG", "Upper.PNG"},
         {"Level.png", "Level.png"},
         {"png", "png.png"},
     };
     for (const auto& [typed, written] : cases) {
         SaveAnswer = Folder.filePath(QLatin1String(typed));
-        Click(Form->SaveLink);
+        Click(Link("SaveAsLink"));
         const TPictureResult saved = Saved(QLatin1String(written));
         ASSERT_TRUE(saved.Ok()) << typed << ": " << saved.Error.toStdString();
         EXPECT_EQ(saved.Picture, FilledPicture(Transparent)) << "a fresh design is all empty";
     }
-    EXPECT_FALSE(QFileInfo::exists(Folder.filePath(QStringLiteral("x.PNG"))));
-    ASSERT_EQ(OfferedSaveNames.size(), 4);
-    for (const QString& offered : OfferedSaveNames)
-        EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("Level.png"));
+    EXPECT_FALSE(QFileInfo::exists(Folder.filePath(QStringLiteral("Upper.PNG.png"))));
     EXPECT_TRUE(Errors.isEmpty());
+}
+
+struct TReplaceCase {
+    const char* Name;
+    bool Replace;
+};
+
+class ReplacingAFile : public EditorFiles, public ::testing::WithParamInterface<TReplaceCase> {};
+
+// Another file is replaced only when the level maker says so.
+TEST_P(ReplacingAFile, IsAskedFirst)
+{
+    const QString other = Folder.filePath(QStringLiteral("other.png"));
+    QFile existing(other);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("not a level");
+    existing.close();
+    ClickCanvas(QPoint(300, 200));
+    ReplaceAnswer = GetParam().Replace;
+    SaveAnswer = Folder.filePath(QStringLiteral("other"));
+
+    Click(Link("SaveLink"));
+    EXPECT_EQ(ReplaceQuestions, QStringList{other});
+    EXPECT_EQ(Saved(QStringLiteral("other.png")).Ok(), GetParam().Replace);
+    EXPECT_EQ(Editor->Document().Modified(), !GetParam().Replace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReplacingAFile,
+                         ::testing::Values(TReplaceCase{"Yes", true}, TReplaceCase{"No", false}),
+                         [](const auto& info) { return info.param.Name; });
+
+// A design that has a file is saved to it at once, by the link or by
+// Ctrl+S; Save As offers that file, Ctrl+Shift+S too. Saving it again asks
+// nothing: it is the design's own file.
+TEST_F(EditorFiles, SaveGoesToTheDesignsOwnFile)
+{
+    OpenPicture(FilledPicture(Transparent));
+    const QString mine = OpenAnswer;
+    ClickCanvas(QPoint(300, 200));
+    Click(Link("SaveLink"));
+    EXPECT_TRUE(OfferedSaveNames.isEmpty()) << "no dialog";
+    EXPECT_EQ(Saved(QStringLiteral("opened.png")).Picture, Design());
+    EXPECT_FALSE(Editor->Document().Modified());
+
+    ClickCanvas(QPoint(100, 100));
+    QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Saved(QStringLiteral("opened.png")).Picture, Design());
+    EXPECT_TRUE(OfferedSaveNames.isEmpty()) << "no dialog";
+
+    SaveAnswer.clear();
+    Click(Link("SaveAsLink"));
+    QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(OfferedSaveNames, (QStringList{mine, mine}));
+    EXPECT_TRUE(ReplaceQuestions.isEmpty());
+}
+
+// A new design is offered a place in the levels folder under the user's
+// data folder, made for it, and named after its title when it has one.
+TEST_F(EditorFiles, NewDesignsAreOfferedTheLevelsFolder)
+{
+    const QString levels = Folder.filePath(QStringLiteral("Levels"));
+    Click(Link("SaveLink"));
+    EXPECT_TRUE(QFileInfo(levels).isDir());
+    TitleAnswer = QStringLiteral("The Long: Climb");
+    Click(Link("TitleLink"));
+    Click(Link("SaveLink"));
+    EXPECT_EQ(OfferedSaveNames, (QStringList{levels + "/Level.png", levels + "/The Long Climb.png"}));
+}
+
+TEST_F(EditorFiles, ALevelsFolderThatCannotBeMadeIsTold)
+{
+    QFile blocker(Folder.filePath(QStringLiteral("Levels")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Click(Link("SaveLink"));
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors[0].contains(QStringLiteral("Levels"))) << Errors[0].toStdString();
+    EXPECT_EQ(OfferedSaveNames, QStringList{QStringLiteral("Level.png")}) << "the dialog still opens";
+}
+
+// The title is kept in the file, comes back with it, and is what the game
+// shows while the design plays.
+TEST_F(EditorFiles, TheTitleIsSavedOpenedAndShownInPlay)
+{
+    TitleAnswer = QStringLiteral("Castle Run");
+    Click(Link("TitleLink"));
+    EXPECT_TRUE(Editor->Document().Modified());
+    SaveAnswer = Folder.filePath(QStringLiteral("castle.png"));
+    Click(Link("SaveLink"));
+    EXPECT_EQ(Saved(QStringLiteral("castle.png")).Title, QStringLiteral("Castle Run"));
+
+    TitleAnswer = QStringLiteral("Other");
+    Click(Link("TitleLink"));
+    OpenAnswer = SaveAnswer;
+    Click(Link("OpenLink"));
+    EXPECT_EQ(Editor->Document().Title(), QStringLiteral("Castle Run"));
+    EXPECT_FALSE(Editor->Document().Modified());
+
+    Click(Link("PlayLink"));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zumbrel — Castle Run"));
+    PressKey(Qt::Key_Escape);
+    RunFrames(1);
+    ReleaseKey(Qt::Key_Escape);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zumbrel — Castle Run (castle.png)"));
+}
+
+TEST_F(EditorFiles, CtrlOOpens)
+{
+    const QImage level = FilledPicture(0xFF123456);
+    OpenAnswer = SavePicture(level, QStringLiteral("keys.png"));
+    QTest::keyClick(Form->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Design(), level);
 }
 
 TEST_F(EditorFiles, FailedSaveSaysWhichFileAndWhy)
 {
     SaveAnswer = Folder.filePath(QStringLiteral("no such folder/level.png"));
-    Click(Form->SaveLink);
+    Click(Link("SaveLink"));
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].contains(SaveAnswer)) << Errors[0].toStdString();
 
     Errors.clear();
     SaveAnswer.clear();
-    Click(Form->SaveLink);
+    Click(Link("SaveLink"));
     EXPECT_TRUE(Errors.isEmpty()) << "a cancelled dialog saves nothing";
 }
 
@@ -155,7 +249,7 @@ TEST_F(EditorFiles, SaveToAFullDiskKeepsTheOldFileAndTheUnsavedMark)
 {
     SaveAnswer = Folder.filePath(QStringLiteral("level.png"));
     ClickCanvas(QPoint(300, 200));
-    Click(Form->SaveLink);
+    Click(Link("SaveLink"));
     ASSERT_TRUE(Errors.isEmpty());
     QFile file(SaveAnswer);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -166,7 +260,7 @@ TEST_F(EditorFiles, SaveToAFullDiskKeepsTheOldFileAndTheUnsavedMark)
         ClickCanvas(QPoint(x, 100 + x % 300));
     {
         const TFileSizeLimit diskFull(before.size() + 64);
-        Click(Form->SaveLink);
+        Click(Link("SaveLink"));
     }
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].contains(SaveAnswer)) << Errors[0].toStdString();
@@ -186,19 +280,21 @@ TEST_P(FailedOpen, KeepsTheDesignAndSaysWhichFile)
 {
     ClickCanvas(QPoint(300, 200));
     const QImage before = Design();
-    Click(Form->ActorLink);
+    Click(Link("ActorLink"));
     OpenAnswer = GetParam().Make(Folder.path());
-    Click(Form->OpenLink);
+    Click(Link("OpenLink"));
     EXPECT_EQ(Design(), before);
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].contains(OpenAnswer)) << Errors[0].toStdString();
-    EXPECT_FALSE(Form->ActorsPanel->isVisible());
+    EXPECT_FALSE(Panel()->isVisible());
 
     const QString message = Errors[0];
 
-    Click(Form->BackLink);
+    SaveAnswer = Folder.filePath(QStringLiteral("painted.png"));
+    UnsavedAnswer = TUnsavedAnswer::Save;
+    Click(Link("BackLink"));
     Errors.clear();
-    Click(Form->OpenLevelLink);
+    Click(Link("OpenLevelLink"));
     EXPECT_EQ(Errors, QStringList{message});
     EXPECT_EQ(VisibleScreens(), QStringList{"Levels"}) << "no game starts";
     EXPECT_EQ(Design(), before);
@@ -235,10 +331,10 @@ TEST_F(EditorFiles, CancelledOpenClosesThePanelOnly)
 {
     ClickCanvas(QPoint(300, 200));
     const QImage before = Design();
-    Click(Form->ActorLink);
-    Click(Form->OpenLink);
+    Click(Link("ActorLink"));
+    Click(Link("OpenLink"));
     EXPECT_EQ(Design(), before);
-    EXPECT_FALSE(Form->ActorsPanel->isVisible());
+    EXPECT_FALSE(Panel()->isVisible());
     EXPECT_TRUE(Errors.isEmpty());
 }
 
@@ -255,32 +351,60 @@ QImage FloorLevel(QSize size = QSize(650, 450))
     return picture;
 }
 
-TEST_F(EditorFiles, LargerPictureIsKeptWholeAndPlayedByItsTopLeft)
+struct TSizeCase {
+    const char* Name;
+    QSize Size;
+    const char* Notice;
+};
+
+class OtherSizes : public EditorFiles, public ::testing::WithParamInterface<TSizeCase> {};
+
+// The game plays the top-left 650 x 450 pixels of a picture and nothing
+// else, so that is what is opened: cropped, or padded with empty pixels,
+// and said so. Painting then lands under the pointer.
+TEST_P(OtherSizes, OpenAsTheLevelsArea)
 {
-    const QImage large = FloorLevel(QSize(800, 600));
-    OpenPicture(large);
-    EXPECT_EQ(Design(), large);
+    const TSizeCase& c = GetParam();
+    QImage picture = FilledPicture(Ground, c.Size);
+    OpenPicture(picture);
+    ASSERT_EQ(Design().size(), QSize(650, 450));
+    for (int y = 0; y < 450; ++y)
+        for (int x = 0; x < 650; ++x) {
+            const TColour expected = picture.rect().contains(x, y) ? Ground : Transparent;
+            ASSERT_EQ(DesignAt(x, y), expected) << x << "," << y;
+        }
+    EXPECT_TRUE(Control<QLabel>("Notice")->isVisible());
+    EXPECT_EQ(Control<QLabel>("Notice")->text(), QLatin1String(c.Notice));
 
-    Click(Form->PlayLink);
-    EXPECT_EQ(Form->Game.Stage.Pixel(32 + 649, 42 + 300), Ground);
-    EXPECT_EQ(Form->Game.Stage.Pixel(32 + 650, 42 + 300), Transparent) << "only 650 columns are played";
-    PressKey(Qt::Key_Escape);
-    RunFrames(1);
-    ReleaseKey(Qt::Key_Escape);
-
-    SaveAnswer = Folder.filePath(QStringLiteral("large.png"));
-    Click(Form->SaveLink);
-    EXPECT_EQ(Saved(QStringLiteral("large.png")).Picture, large);
+    ChooseFromPanel("Pink");
+    ClickCanvas(QPoint(60, 50));
+    EXPECT_EQ(DesignAt(60, 50), PinkStage) << "under the pointer";
+    SaveAnswer = Folder.filePath(QStringLiteral("resized.png"));
+    Click(Link("SaveAsLink"));
+    EXPECT_EQ(Saved(QStringLiteral("resized.png")).Picture.size(), QSize(650, 450));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, OtherSizes,
+    ::testing::Values(TSizeCase{"Smaller", {100, 80},
+                                "opened.png is 100 x 80 pixels: it was padded with empty pixels to the level's "
+                                "650 x 450"},
+                      TSizeCase{"Larger", {800, 600},
+                                "opened.png is 800 x 600 pixels: only its top-left 650 x 450, which the game "
+                                "plays, was opened"},
+                      TSizeCase{"WiderButShorter", {700, 300},
+                                "opened.png is 700 x 300 pixels: its top-left 650 x 300 was opened and padded "
+                                "with empty pixels to the level's 650 x 450"}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(EditorFiles, PlayReturnsToTheSameDesignStillInStickerMode)
 {
     OpenPicture(FloorLevel());
     StampAt(QStringLiteral("CrownSticker"), QPoint(500, 270));
-    Click(Form->ActorLink);
+    Click(Link("ActorLink"));
     const QImage designed = Design();
 
-    Click(Form->PlayLink);
+    Click(Link("PlayLink"));
     EXPECT_EQ(VisibleScreens(), (QStringList{"Stage", "Animation"}));
     EXPECT_TRUE(Form->Game.CurrentLevelName.isEmpty());
     RunFrames(30);
@@ -290,31 +414,32 @@ TEST_F(EditorFiles, PlayReturnsToTheSameDesignStillInStickerMode)
 
     EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
     EXPECT_EQ(Design(), designed);
-    EXPECT_TRUE(Editor->StickerMode);
-    EXPECT_EQ(Form->ActorCursor->Picture(), StickerPicture(QStringLiteral("CrownSticker")));
+    EXPECT_TRUE(Editor->StickerMode());
+    EXPECT_EQ(Editor->ActorCursor().Picture, StickerPicture(QStringLiteral("CrownSticker")));
 }
 
 // A built-in level played before leaves its name behind; a design played
 // next must still come back to the editor, even when Escape is already held
-// as it starts.
+// as it starts (in the editor the key is the editor's, so it is held in the
+// game's keyboard).
 TEST_F(EditorFiles, PlayComesBackToTheEditorWhateverWasPlayedBefore)
 {
     Form->Game.CurrentLevelName = QStringLiteral("Level7");
-    PressKey(Qt::Key_Escape);
-    Click(Form->PlayLink);
-    ReleaseKey(Qt::Key_Escape);
+    Form->Game.Keyboard.Press(VkEscape);
+    Click(Link("PlayLink"));
+    Form->Game.Keyboard.Release(VkEscape);
     EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
 }
 
 TEST_F(EditorFiles, OpenLevelPlaysTheFileAndTheEditorShowsItAfterwards)
 {
-    Click(Form->BackLink);
-    Click(Form->OpenLevelLink);
+    Click(Link("BackLink"));
+    Click(Link("OpenLevelLink"));
     EXPECT_EQ(VisibleScreens(), QStringList{"Levels"}) << "cancelled";
 
     const QImage level = FloorLevel();
     OpenAnswer = SavePicture(level, QStringLiteral("floor.png"));
-    Click(Form->OpenLevelLink);
+    Click(Link("OpenLevelLink"));
     EXPECT_EQ(VisibleScreens(), (QStringList{"Stage", "Animation"}));
     EXPECT_TRUE(Form->Game.CurrentLevelName.isEmpty());
     EXPECT_EQ(Form->Game.Stage.Pixel(32 + 100, 42 + 300), Ground);
@@ -344,10 +469,10 @@ TEST_F(EditorFiles, FilePlayedFromTheCommandLineLeavesTheDesignAndEndsOnTheGrid)
     ReleaseKey(Qt::Key_Escape);
     EXPECT_EQ(VisibleScreens(), QStringList{"Levels"});
     EXPECT_EQ(Design(), designed);
-    EXPECT_TRUE(Editor->Modified());
+    EXPECT_TRUE(Editor->Document().Modified());
 
-    Click(Form->CreateLevelLink);
-    Click(Form->PlayLink);
+    Click(Link("CreateLevelLink"));
+    Click(Link("PlayLink"));
     PressKey(Qt::Key_Escape);
     RunFrames(1);
     ReleaseKey(Qt::Key_Escape);
@@ -360,14 +485,14 @@ TEST_F(EditorFiles, FileEditedFromTheCommandLineIsOpenedAsOpenDoes)
     const QString path = SavePicture(level, QStringLiteral("floor.png"));
     Editor->EditFile(path);
     EXPECT_EQ(Design(), level);
-    EXPECT_FALSE(Editor->Modified());
+    EXPECT_FALSE(Editor->Document().Modified());
     EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("floor.png"))) << Form->windowTitle().toStdString();
     QString offered;
     Editor->OpenDialog = [&offered](const QString& lastChosen) {
         offered = lastChosen;
         return QString();
     };
-    Click(Form->OpenLink);
+    Click(Link("OpenLink"));
     EXPECT_EQ(offered, path) << "the open dialog starts at that file";
     EXPECT_TRUE(Errors.isEmpty());
 }

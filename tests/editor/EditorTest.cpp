@@ -1,7 +1,6 @@
 #include "EditorTest.h"
 
 #include "DesignCanvas.h"
-#include "LayerView.h"
 #include "LinkLabel.h"
 #include "PictureCodec.h"
 #include "PictureView.h"
@@ -18,7 +17,7 @@ void TEditorTest::SetUp()
     ASSERT_TRUE(Folder.isValid());
     const TProgressFile progress(Folder.filePath(QStringLiteral("Data.txt")));
     Form = std::make_unique<TZumbrelForm>(progress, FreshProgressText());
-    Editor = new TLevelEditor(*Form);
+    Editor = &Form->Editor();
     Form->ShowError = [this](const QString& message) { Errors << message; };
     Form->Clock = [this] { return Now; };
     Editor->SaveDialog = [this](const QString& offeredName) {
@@ -26,6 +25,15 @@ void TEditorTest::SetUp()
         return SaveAnswer;
     };
     Editor->OpenDialog = [this](const QString&) { return OpenAnswer; };
+    Editor->AskToReplace = [this](const QString& path) {
+        ReplaceQuestions << path;
+        return ReplaceAnswer;
+    };
+    Editor->AskForTitle = [this](const QString&) { return TitleAnswer; };
+    Editor->AskToPlay = [this](const QString& question) {
+        PlayQuestions << question;
+        return PlayAnswer;
+    };
     Editor->AskToSave = [this](const QString& designName) {
         UnsavedQuestions << designName;
         return UnsavedAnswer;
@@ -37,8 +45,8 @@ void TEditorTest::SetUp()
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     Form->CreditTimerTimer();
-    Click(Form->CreateLevelLink);
-    ASSERT_TRUE(Form->LevelDesign->isVisible());
+    Click(Link(QStringLiteral("CreateLevelLink")));
+    ASSERT_TRUE(Canvas()->isVisible());
 }
 
 void TEditorTest::TearDown()
@@ -46,9 +54,14 @@ void TEditorTest::TearDown()
     Form.reset();
 }
 
+TLinkLabel* TEditorTest::Link(const QString& name) const
+{
+    return Control<TLinkLabel>(name);
+}
+
 const QImage& TEditorTest::Design() const
 {
-    return Form->LevelDesign->Picture();
+    return static_cast<const TDesignCanvas*>(Canvas())->Picture();
 }
 
 TColour TEditorTest::DesignAt(int x, int y) const
@@ -73,17 +86,17 @@ void TEditorTest::Click(QWidget* control)
 
 void TEditorTest::Press(QPoint at, Qt::MouseButton button)
 {
-    QTest::mousePress(Form->windowHandle(), button, Qt::NoModifier, Form->LevelDesign->mapTo(Form.get(), at));
+    QTest::mousePress(Form->windowHandle(), button, Qt::NoModifier, Canvas()->mapTo(Form.get(), at));
 }
 
 void TEditorTest::MoveTo(QPoint at)
 {
-    QTest::mouseMove(Form->windowHandle(), Form->LevelDesign->mapTo(Form.get(), at));
+    QTest::mouseMove(Form->windowHandle(), Canvas()->mapTo(Form.get(), at));
 }
 
 void TEditorTest::Release(QPoint at, Qt::MouseButton button)
 {
-    QTest::mouseRelease(Form->windowHandle(), button, Qt::NoModifier, Form->LevelDesign->mapTo(Form.get(), at));
+    QTest::mouseRelease(Form->windowHandle(), button, Qt::NoModifier, Canvas()->mapTo(Form.get(), at));
 }
 
 void TEditorTest::ClickCanvas(QPoint at, Qt::MouseButton button)
@@ -95,7 +108,7 @@ void TEditorTest::ClickCanvas(QPoint at, Qt::MouseButton button)
 
 void TEditorTest::SendToCanvas(QEvent::Type type, QPointF at)
 {
-    QWidget* canvas = Form->LevelDesign;
+    QWidget* canvas = Canvas();
     const bool held = type != QEvent::MouseButtonRelease;
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held ? Qt::LeftButton : Qt::NoButton,
@@ -115,22 +128,22 @@ void TEditorTest::ReleaseKey(Qt::Key key)
 
 TPictureView* TEditorTest::PanelImage(const QString& control) const
 {
-    return Form->ActorsPanel->findChild<TPictureView*>(control);
+    return Panel()->findChild<TPictureView*>(control);
 }
 
 void TEditorTest::ChooseFromPanel(const QString& control)
 {
-    if (!Form->ActorsPanel->isVisible())
-        Click(Form->ActorLink);
+    if (!Panel()->isVisible())
+        Click(Link(QStringLiteral("ActorLink")));
     TPictureView* image = PanelImage(control);
     ASSERT_NE(image, nullptr) << control.toStdString();
     // Somewhere no later image lies over it.
     for (int y = 0; y < image->height(); ++y)
         for (int x = 0; x < image->width(); ++x) {
             const QPoint inPanel = image->pos() + QPoint(x, y);
-            if (Form->ActorsPanel->childAt(inPanel) == image) {
+            if (Panel()->childAt(inPanel) == image) {
                 QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                                  Form->ActorsPanel->mapTo(Form.get(), inPanel));
+                                  Panel()->mapTo(Form.get(), inPanel));
                 return;
             }
         }
@@ -146,7 +159,7 @@ void TEditorTest::StampAt(const QString& sticker, QPoint centre)
 void TEditorTest::OpenPicture(const QImage& gamePicture)
 {
     OpenAnswer = SavePicture(gamePicture, QStringLiteral("opened.png"));
-    Click(Form->OpenLink);
+    Click(Link(QStringLiteral("OpenLink")));
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
 }
 
@@ -155,11 +168,6 @@ QString TEditorTest::SavePicture(const QImage& gamePicture, const QString& name)
     const QString path = Folder.filePath(name);
     EXPECT_EQ(SaveLevelPicture(gamePicture, path), QString());
     return path;
-}
-
-QImage TEditorTest::AsSaved(const QImage& gamePicture)
-{
-    return LoadLevelPicture(SavePicture(gamePicture, QStringLiteral("as-saved.png"))).Picture;
 }
 
 void TEditorTest::RunFrames(int frames)
@@ -172,16 +180,9 @@ void TEditorTest::RunFrames(int frames)
 
 QStringList TEditorTest::VisibleScreens() const
 {
-    const std::pair<const char*, QWidget*> screens[] = {
-        {"Stage", Form->Stage},
-        {"Animation", Form->Animation},
-        {"Levels", Form->Levels},
-        {"LevelDesign", Form->LevelDesign},
-        {"ActorsPanel", Form->ActorsPanel},
-    };
     QStringList visible;
-    for (const auto& [name, control] : screens)
-        if (control->isVisible())
+    for (const char* name : {"Stage", "Animation", "Levels", "LevelDesign", "ActorsPanel"})
+        if (Control(QLatin1String(name))->isVisible())
             visible << QLatin1String(name);
     return visible;
 }

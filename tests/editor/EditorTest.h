@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+class TLinkLabel;
 class TPictureView;
 
 // The game window with its editor, shown on the editor screen. The file
@@ -22,11 +24,23 @@ class TPictureView;
 // UnsavedAnswer and RestoreAnswer, error messages are collected, and the
 // frame clock moves only by hand.
 class TEditorTest : public ::testing::Test {
-protected:
+public:
     static constexpr std::int64_t FrameNs = 15'625'000;
 
     void SetUp() override;
     void TearDown() override;
+
+    // The window's and the editor's controls, by name.
+    template <class T = QWidget>
+    T* Control(const QString& name) const
+    {
+        T* control = Form->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+    TLinkLabel* Link(const QString& name) const;
+    QWidget* Canvas() const { return Control(QStringLiteral("LevelDesign")); }
+    QWidget* Panel() const { return Control(QStringLiteral("ActorsPanel")); }
 
     // The design picture as the canvas shows it.
     const QImage& Design() const;
@@ -57,9 +71,6 @@ protected:
     // Opens the picture through the "Open" link.
     void OpenPicture(const QImage& gamePicture);
     QString SavePicture(const QImage& gamePicture, const QString& name);
-    // The picture as a saved file gives it back: a stroke's fringe may come
-    // back a unit off.
-    QImage AsSaved(const QImage& gamePicture);
 
     void RunFrames(int frames);
     QStringList VisibleScreens() const;
@@ -70,9 +81,14 @@ protected:
     QString SaveAnswer;
     QString OpenAnswer;
     QStringList OfferedSaveNames;
+    bool ReplaceAnswer = true;
+    QStringList ReplaceQuestions;  // the files asked about
+    std::optional<QString> TitleAnswer;  // none: the question is cancelled
     TUnsavedAnswer UnsavedAnswer = TUnsavedAnswer::Discard;
     QStringList UnsavedQuestions;  // the design names asked about
     bool RestoreAnswer = false;
+    bool PlayAnswer = true;
+    QStringList PlayQuestions;
     int RestoreQuestions = 0;
     QStringList Errors;
     std::int64_t Now = 0;

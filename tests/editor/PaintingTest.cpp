@@ -62,7 +62,7 @@ TEST_P(Dots, AnyButtonPaintsADotOfTheSwatchColourBiggerWithShift)
     EXPECT_EQ(OpaqueRun(200, 150), OpaqueRun(200, 149)) << "round, and centred on the corner";
     EXPECT_EQ(OpaqueOtherThan(c.Colour), 0) << "the edge is partly transparent";
     EXPECT_EQ(FilledOutside(QRect(centre - QPoint(8, 8), QSize(16, 16))), 0);
-    EXPECT_FALSE(Editor->Drawing);
+    EXPECT_FALSE(Editor->Drawing());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,10 +161,10 @@ class Leaving : public Painting, public ::testing::WithParamInterface<TLeaveCase
 TEST_P(Leaving, EndsTheStroke)
 {
     if (GetParam().PanelOpen)
-        Click(Form->ActorLink);
+        Click(Link("ActorLink"));
     Press(QPoint(400, 100));
     MoveTo(GetParam().Away);
-    EXPECT_FALSE(Editor->Drawing);
+    EXPECT_FALSE(Editor->Drawing());
     MoveTo(QPoint(300, 100));
     MoveTo(QPoint(350, 150));
     Release(QPoint(350, 150));

@@ -21,7 +21,7 @@ protected:
 
     void PlayAndLeave()
     {
-        Click(Form->PlayLink);
+        Click(Link("PlayLink"));
         RunFrames(20);
         PressKey(Qt::Key_Escape);
         RunFrames(1);
@@ -42,15 +42,15 @@ TEST_F(UndoRedo, EveryEditIsOneStepBackAndForth)
 {
     QImage larger = FilledPicture(Transparent, QSize(800, 600));
     for (int x = 0; x < 800; ++x)
-        larger.setPixel(x, 500, 0xFF123456);
+        larger.setPixel(x, 400, 0xFF123456);
     const std::vector<std::pair<const char*, std::function<void()>>> edits{
         {"stroke", [&] { Stroke(QPoint(300, 100), QPoint(400, 120)); }},
         {"eraser stroke", [&] { ChooseFromPanel("EraserSticker"); Stroke(QPoint(350, 90), QPoint(350, 130)); }},
         {"stamp", [&] { StampAt("CrownSticker", QPoint(500, 300)); }},
         {"second stamp", [&] { ClickCanvas(QPoint(560, 300)); }},
-        {"instructions", [&] { Click(Form->Instructions); }},
+        {"instructions", [&] { Click(Link("Instructions")); }},
         {"test game", [&] { PlayAndLeave(); }},
-        {"clear", [&] { Click(Form->ClearLink); }},
+        {"clear", [&] { Click(Link("ClearLink")); }},
         {"open", [&] { OpenPicture(larger); }},
         {"stroke on the opened picture", [&] { ChooseFromPanel("Blue"); Stroke(QPoint(10, 10), QPoint(40, 10)); }},
     };
@@ -63,16 +63,16 @@ TEST_F(UndoRedo, EveryEditIsOneStepBackAndForth)
             EXPECT_STREQ(name, "test game") << name << " changed nothing";
     }
     ASSERT_EQ(designs.size(), edits.size());
-    ASSERT_EQ(Design().size(), QSize(800, 600));
+    ASSERT_EQ(Design().size(), QSize(650, 450)) << "opened as the level's area";
 
     for (std::size_t i = designs.size() - 1; i > 0; --i) {
-        Click(Editor->UndoLink);
+        Click(Link("UndoLink"));
         ASSERT_EQ(Design(), designs[i - 1]) << "undoing to before edit " << i;
     }
-    Click(Editor->UndoLink);
+    Click(Link("UndoLink"));
     EXPECT_EQ(Design(), designs.front()) << "nothing more to undo";
     for (std::size_t i = 1; i < designs.size(); ++i) {
-        Click(Editor->RedoLink);
+        Click(Link("RedoLink"));
         ASSERT_EQ(Design(), designs[i]) << "redoing edit " << i;
     }
 }
@@ -105,10 +105,10 @@ TEST_F(UndoRedo, KeysRedoBothWaysAndANewEditDropsWhatWasUndone)
     QTest::keyClick(Form->windowHandle(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Design(), second);
 
-    Click(Editor->UndoLink);
+    Click(Link("UndoLink"));
     Stroke(QPoint(300, 300), QPoint(310, 300));
     const QImage branched = Design();
-    Click(Editor->RedoLink);
+    Click(Link("RedoLink"));
     EXPECT_EQ(Design(), branched) << "the undone stroke is gone for good";
 }
 
@@ -117,7 +117,7 @@ TEST_F(UndoRedo, KeysDoNothingDuringAGame)
 {
     Stroke(QPoint(100, 100), QPoint(200, 100));
     const QImage stroked = Design();
-    Click(Form->PlayLink);
+    Click(Link("PlayLink"));
     QTest::keyClick(Form->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     PressKey(Qt::Key_Escape);
     RunFrames(1);
@@ -137,12 +137,12 @@ TEST_F(UndoRedo, AHundredStepsOfSmallAreasStayCheap)
         Stroke(from, from + QPoint(30, 10));
         designs.push_back(Design());
     }
-    EXPECT_GE(Editor->History().Steps(), std::size_t(Strokes));
+    EXPECT_GE(Editor->Document().History().Steps(), std::size_t(Strokes));
     const std::size_t pictureBytes = std::size_t(650) * 450 * 4;
-    EXPECT_LT(Editor->History().Bytes(), pictureBytes) << "150 strokes cost less than one picture";
+    EXPECT_LT(Editor->Document().History().Bytes(), pictureBytes) << "150 strokes cost less than one picture";
 
     for (int i = 0; i < Undos; ++i)
-        Click(Editor->UndoLink);
+        Click(Link("UndoLink"));
     EXPECT_EQ(Design(), designs[Strokes - Undos - 1]);
 }
 

@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 
+#include <utility>
+#include <vector>
+
 
 namespace {
 
@@ -18,14 +21,17 @@ public:
     bool TryClose() { return Form->close(); }
     bool TryOpen()
     {
-        Click(Form->OpenLink);
+        Click(Link("OpenLink"));
         return DesignAt(0, 0) == Other;
     }
+    // Unsaved work is settled when it leaves the editor, so Back asks.
     bool TryOpenLevel()
     {
-        Click(Form->BackLink);
-        Click(Form->OpenLevelLink);
-        return Form->Stage->isVisible();
+        Click(Link("BackLink"));
+        if (!Control("Levels")->isVisible())
+            return false;
+        Click(Link("OpenLevelLink"));
+        return Control("Stage")->isVisible();
     }
     bool TryEditFile()
     {
@@ -68,11 +74,11 @@ TEST_P(UnsavedWorkGuard, AsksFirstAndDoesWhatTheAnswerSays)
     EXPECT_EQ(wentAhead, guard.GoesAhead);
     EXPECT_EQ(QFileInfo::exists(SaveAnswer), guard.Saved);
     if (guard.Saved) {
-        EXPECT_EQ(LoadLevelPicture(SaveAnswer).Picture, AsSaved(painted));
+        EXPECT_EQ(LoadLevelPicture(SaveAnswer).Picture, painted);
     }
     if (!guard.GoesAhead) {
         EXPECT_EQ(Design(), painted) << "the work is still there";
-        EXPECT_TRUE(Editor->Modified());
+        EXPECT_TRUE(Editor->Document().Modified());
     }
 }
 
@@ -110,7 +116,7 @@ TEST_F(UnsavedWork, CancelledSaveKeepsTheWindowOpen)
     UnsavedAnswer = TUnsavedAnswer::Save;
     SaveAnswer.clear();
     EXPECT_FALSE(Form->close());
-    EXPECT_TRUE(Editor->Modified());
+    EXPECT_TRUE(Editor->Document().Modified());
 }
 
 TEST_F(UnsavedWork, NothingIsAskedWithoutChanges)
@@ -127,21 +133,24 @@ TEST_F(UnsavedWork, CaptionFollowsTheDesignAndTheScreen)
     Paint();
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — Untitled *"));
     SaveAnswer = Folder.filePath(QStringLiteral("castle"));
-    Click(Form->SaveLink);
+    Click(Link("SaveLink"));
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — castle.png"));
     ClickCanvas(QPoint(100, 100));
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — castle.png *"));
-    Click(Editor->UndoLink);
+    Click(Link("UndoLink"));
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — castle.png"));
-    EXPECT_FALSE(Editor->Modified());
-    Click(Editor->UndoLink);
-    EXPECT_TRUE(Editor->Modified()) << "the empty start is not what was saved";
+    EXPECT_FALSE(Editor->Document().Modified());
+    Click(Link("UndoLink"));
+    EXPECT_TRUE(Editor->Document().Modified()) << "the empty start is not what was saved";
 
-    Click(Form->BackLink);
+    Click(Link("RedoLink"));
+    Click(Link("BackLink"));
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel"));
-    Click(Form->CreateLevelLink);
-    Click(Form->PlayLink);
-    EXPECT_EQ(Caption(), QStringLiteral("Zumbrel"));
+    Click(Link("CreateLevelLink"));
+    EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — castle.png"));
+    ClickCanvas(QPoint(200, 100));
+    Click(Link("PlayLink"));
+    EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — castle.png")) << "the game goes by the design's file name";
     PressKey(Qt::Key_Escape);
     RunFrames(1);
     ReleaseKey(Qt::Key_Escape);
@@ -150,5 +159,105 @@ TEST_F(UnsavedWork, CaptionFollowsTheDesignAndTheScreen)
     OpenPicture(FilledPicture(Transparent));
     EXPECT_EQ(Caption(), QStringLiteral("Zumbrel — opened.png"));
 }
+
+struct TBackCase {
+    const char* Name;
+    TUnsavedAnswer Answer;
+    bool Leaves;
+    bool Saved;
+};
+
+class BackWithUnsavedWork : public UnsavedWork, public ::testing::WithParamInterface<TBackCase> {};
+
+// Back asks at once, not later on the level grid. Work let go is taken back
+// to what was saved, so the grid holds nothing unsaved; Undo still has it.
+TEST_P(BackWithUnsavedWork, AsksBeforeLeaving)
+{
+    const TBackCase& c = GetParam();
+    OpenPicture(FilledPicture(Other));
+    const QImage opened = Design();
+    Paint();
+    const QImage painted = Design();
+    UnsavedAnswer = c.Answer;
+
+    Click(Link("BackLink"));
+    EXPECT_EQ(UnsavedQuestions, QStringList{"opened.png"});
+    EXPECT_EQ(!Canvas()->isVisible(), c.Leaves);
+    EXPECT_EQ(LoadLevelPicture(OpenAnswer).Picture == painted, c.Saved);
+    if (!c.Leaves) {
+        EXPECT_EQ(Design(), painted);
+        return;
+    }
+    EXPECT_FALSE(Editor->Document().Modified());
+    Click(Link("CreateLevelLink"));
+    EXPECT_EQ(Design(), c.Saved ? painted : opened);
+    Click(Link("UndoLink"));
+    EXPECT_EQ(Design(), c.Saved ? opened : painted) << "Undo goes one step back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BackWithUnsavedWork,
+                         ::testing::Values(TBackCase{"Save", TUnsavedAnswer::Save, true, true},
+                                           TBackCase{"Discard", TUnsavedAnswer::Discard, true, false},
+                                           TBackCase{"Cancel", TUnsavedAnswer::Cancel, false, false}),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST_F(UnsavedWork, BackWithNothingUnsavedAsksNothing)
+{
+    Click(Link("BackLink"));
+    EXPECT_TRUE(UnsavedQuestions.isEmpty());
+    EXPECT_EQ(VisibleScreens(), QStringList{"Levels"});
+}
+
+// Work restored at start is unsaved work in the editor, not on the grid.
+TEST_F(UnsavedWork, RestoredWorkIsShownInTheEditor)
+{
+    Click(Link("BackLink"));
+    SavePicture(FilledPicture(Other), QStringLiteral("autosave.png"));
+    RestoreAnswer = true;
+    Editor->OfferRecovery();
+    EXPECT_EQ(VisibleScreens(), QStringList{"LevelDesign"});
+    EXPECT_EQ(Design(), FilledPicture(Other));
+}
+
+struct TPlayCase {
+    const char* Name;
+    std::vector<std::pair<const char*, QPoint>> Stickers;
+    const char* Question;  // empty: none
+};
+
+class PlayWarning : public UnsavedWork, public ::testing::WithParamInterface<TPlayCase> {};
+
+// A design that cannot be won, or has no start, is played only once the
+// level maker has heard so and still wants to.
+TEST_P(PlayWarning, ComesBeforeADesignThatCannotBeWon)
+{
+    const TPlayCase& c = GetParam();
+    for (const auto& [sticker, at] : c.Stickers)
+        StampAt(QLatin1String(sticker), at);
+    const QString question = QLatin1String(c.Question);
+    for (bool answer : {false, true}) {
+        PlayAnswer = answer;
+        PlayQuestions.clear();
+        Click(Link("PlayLink"));
+        EXPECT_EQ(PlayQuestions, question.isEmpty() ? QStringList{} : QStringList{question});
+        const bool plays = question.isEmpty() || answer;
+        EXPECT_EQ(Control("Stage")->isVisible(), plays);
+        if (plays) {
+            PressKey(Qt::Key_Escape);
+            RunFrames(1);
+            ReleaseKey(Qt::Key_Escape);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, PlayWarning,
+    ::testing::Values(
+        TPlayCase{"Empty", {}, "The design has no start and no crown, so it cannot be won. Play it anyway?"},
+        TPlayCase{"NoCrown", {{"ZumbrelSticker", {100, 200}}}, "The design has no crown, so it cannot be won. Play it anyway?"},
+        TPlayCase{"NoStart", {{"CrownSticker", {400, 200}}},
+                  "The design has no start, so the Zumbrel begins at the top-left corner. Play it anyway?"},
+        TPlayCase{"Both", {{"ZumbrelSticker", {100, 200}}, {"CrownSticker", {400, 200}}}, ""}),
+    [](const auto& info) { return info.param.Name; });
 
 }  // namespace

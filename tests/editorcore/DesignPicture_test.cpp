@@ -1,5 +1,7 @@
 #include "ColourCodes.h"
 #include "DesignPicture.h"
+#include "PictureCodec.h"
+#include "StickerBook.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +208,41 @@ TEST(DesignPicture, InstructionsArePinkAndCentred)
     d.DrawInstructions();
     EXPECT_EQ(Count(d, [&](int x, int y, TColour c) { return (c != 0) != (once.pixel(x, y) != 0); }), 0);
     EXPECT_GE(Count(d, [](int, int, TColour c) { return c == 0xFFFF33CC; }), pink);
+}
+
+}  // namespace
+
+namespace {
+
+// Soft edges everywhere: strokes of every colour crossing one another, a
+// band, stickers on a half pixel and over the strokes, the instructions.
+TDesignPicture SoftEdgedDesign()
+{
+    TDesignPicture d;
+    const TColour colours[] = {PinkStage, YellowStage, BlueStage, GrayStage, GreenStage};
+    for (int i = 0; i < 5; ++i) {
+        d.Dot({60.0 + 25 * i, 60}, TDesignPicture::BigDotWidth, colours[i]);
+        d.Segment({60.0 + 25 * i, 60}, {300.0 - 20 * i, 250.3}, colours[i]);
+    }
+    for (double y = 300; y <= 320; y += 4)
+        d.Segment({50, y}, {600, y + 0.5}, BlueStage);
+    d.Stamp(StickerPicture(QStringLiteral("CrownSticker")), {400, 283.5});
+    d.Stamp(StickerPicture(QStringLiteral("Pipe")), {420.5, 150});
+    d.Stamp(StickerPicture(QStringLiteral("Air")), {200, 250});
+    d.DrawInstructions();
+    return d;
+}
+
+// Save, open, save gives the same bytes: opening a saved design gives back
+// every pixel, soft edges included.
+TEST(DesignPicture, SavedDesignsOpenExactlyAsTheyWere)
+{
+    const TDesignPicture d = SoftEdgedDesign();
+    const QByteArray saved = EncodeLevelPicture(d.Picture());
+    const TPictureResult opened = DecodeLevelPicture(saved);
+    ASSERT_TRUE(opened.Ok());
+    EXPECT_EQ(opened.Picture, d.Picture());
+    EXPECT_TRUE(EncodeLevelPicture(opened.Picture) == saved);
 }
 
 }  // namespace

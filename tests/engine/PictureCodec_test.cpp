@@ -1,3 +1,4 @@
+#include "BuiltInLevels.h"
 #include "ColourCodes.h"
 #include "PictureCodec.h"
 
@@ -85,6 +86,107 @@ TEST(PictureCodec, SaveAndLoadKeepEveryGameValue)
     // What the file holds is straight colour: Pipe stored as 0x29FEFEFE.
     QImage stored(path);
     EXPECT_EQ(stored.convertToFormat(QImage::Format_ARGB32).pixel(23, 0), 0x29FEFEFEu);
+}
+
+// Every game value there can be: all (alpha, channel) pairs with the
+// channel at most the alpha, one pixel each, in each of the three channels.
+QImage EveryGameValue()
+{
+    QImage game(256, 256, QImage::Format_ARGB32_Premultiplied);
+    for (unsigned a = 0; a < 256; ++a)
+        for (unsigned c = 0; c < 256; ++c)
+            game.setPixel(int(c), int(a), a == 0 || c > a ? 0u : MakeColour(a, c, a - c, c / 2));
+    return game;
+}
+
+// What a save writes opens to the very values that were saved, so saving
+// and opening again and again changes nothing.
+TEST(PictureCodec, OpeningWhatWasSavedGivesBackEveryGameValue)
+{
+    const QImage game = EveryGameValue();
+    const TPictureResult opened = DecodeLevelPicture(EncodeLevelPicture(game));
+    ASSERT_TRUE(opened.Ok()) << opened.Error.toStdString();
+    int changed = 0;
+    for (int y = 0; y < game.height(); ++y)
+        for (int x = 0; x < game.width(); ++x)
+            changed += opened.Picture.pixel(x, y) != game.pixel(x, y);
+    EXPECT_EQ(changed, 0);
+}
+
+// Where the format's formula already gives a file colour that opens to the
+// same value, that colour is what the file holds; markers, Pipe included,
+// are stored as the code table has them.
+TEST(PictureCodec, SaveKeepsTheFormulasFileColourWhereverItOpensBack)
+{
+    const QImage game = EveryGameValue();
+    const QImage file = QImage::fromData(EncodeLevelPicture(game)).convertToFormat(QImage::Format_ARGB32);
+    int kept = 0;
+    for (int y = 0; y < game.height(); ++y)
+        for (int x = 0; x < game.width(); ++x) {
+            const TColour value = game.pixel(x, y);
+            const TColour formula = ToFileColour(value);
+            if (ToGameValue(formula) == value) {
+                ASSERT_EQ(file.pixel(x, y), formula) << x << "," << y;
+                ++kept;
+            }
+        }
+    EXPECT_GT(kept, 256 * 256 / 2);
+
+    QImage markers(int(CodeTable.size()), 1, QImage::Format_ARGB32_Premultiplied);
+    for (std::size_t i = 0; i < CodeTable.size(); ++i)
+        markers.setPixel(int(i), 0, CodeTable[i].GameValue);
+    const QImage stored = QImage::fromData(EncodeLevelPicture(markers)).convertToFormat(QImage::Format_ARGB32);
+    for (std::size_t i = 0; i < CodeTable.size(); ++i)
+        EXPECT_EQ(stored.pixel(int(i), 0), CodeTable[i].FileColour) << CodeTable[i].Sticker;
+}
+
+TEST(PictureCodec, SaveOpenSaveIsByteIdenticalOnEveryBuiltInLevel)
+{
+    for (int n = 1; n <= BuiltInLevelCount; ++n) {
+        const TPictureResult level = LoadLevelPicture(BuiltInLevelResource(n));
+        ASSERT_TRUE(level.Ok()) << n;
+        const QByteArray saved = EncodeLevelPicture(level.Picture);
+        const QByteArray again = EncodeLevelPicture(DecodeLevelPicture(saved).Picture);
+        EXPECT_TRUE(saved == again) << "level " << n;
+    }
+}
+
+struct TTitleCase {
+    const char* Name;
+    QString Title;
+    QByteArray Chunk;  // the chunk's type and start as written
+};
+
+class Titles : public ::testing::TestWithParam<TTitleCase> {};
+
+// The title goes into a text chunk of the PNG itself, where other programs
+// keep it, and comes back on opening; a save, open and save keeps it too.
+TEST_P(Titles, AreKeptInATextChunkOfTheFile)
+{
+    const TTitleCase& c = GetParam();
+    const QImage game = ToGamePicture(SampleFilePicture());
+    const QByteArray saved = EncodeLevelPicture(game, c.Title);
+    EXPECT_TRUE(saved.contains(c.Chunk)) << c.Name;
+    const TPictureResult opened = DecodeLevelPicture(saved);
+    ASSERT_TRUE(opened.Ok()) << opened.Error.toStdString();
+    EXPECT_EQ(opened.Title, c.Title);
+    EXPECT_EQ(opened.Picture, game);
+    EXPECT_TRUE(EncodeLevelPicture(opened.Picture, opened.Title) == saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Titles,
+    ::testing::Values(TTitleCase{"Plain", QStringLiteral("The Long Climb"), QByteArray("tEXtTitle\0The Long", 18)},
+                      TTitleCase{"Latin1", QStringLiteral("Château"), QByteArray("tEXtTitle\0Ch\xE2teau", 17)},
+                      TTitleCase{"Wider", QStringLiteral("Zumbrel → crown ✓"),
+                                 QByteArray("iTXtTitle\0\0\0\0\0Zumbrel \xE2\x86\x92", 24)}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST(PictureCodec, APictureWithoutATitleHasNone)
+{
+    const QByteArray saved = EncodeLevelPicture(ToGamePicture(SampleFilePicture()));
+    EXPECT_FALSE(saved.contains("tEXt"));
+    EXPECT_TRUE(DecodeLevelPicture(saved).Title.isEmpty());
 }
 
 QByteArray PngBytes(const QImage& image)

@@ -1,6 +1,5 @@
 #include "FormTest.h"
 
-#include "DesignCanvas.h"
 #include "LayerView.h"
 #include "LinkLabel.h"
 #include "PictureView.h"
@@ -59,6 +58,11 @@ void TFormTest::ClickAt(QPoint windowPoint)
     QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, windowPoint);
 }
 
+TPictureView* TFormTest::Tile(int number) const
+{
+    return Control<TPictureView>(QStringLiteral("Level%1").arg(number));
+}
+
 void TFormTest::RunFrames(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
@@ -69,18 +73,9 @@ void TFormTest::RunFrames(int frames)
 
 QStringList TFormTest::VisibleScreens() const
 {
-    const std::pair<const char*, QWidget*> screens[] = {
-        {"Stage", Form->Stage},
-        {"Animation", Form->Animation},
-        {"Levels", Form->Levels},
-        {"LevelDesign", Form->LevelDesign},
-        {"BackLink", Form->BackLink},
-        {"ActorsPanel", Form->ActorsPanel},
-        {"CreditImage", Form->CreditImage},
-    };
     QStringList visible;
-    for (const auto& [name, control] : screens)
-        if (control->isVisible())
+    for (const char* name : {"Stage", "Animation", "Levels", "LevelDesign", "BackLink", "ActorsPanel", "CreditImage"})
+        if (Control(QLatin1String(name))->isVisible())
             visible << QLatin1String(name);
     return visible;
 }

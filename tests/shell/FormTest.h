@@ -2,6 +2,8 @@
 
 #include "ZumbrelMainUnit.h"
 
+#include "PictureView.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -30,6 +32,16 @@ protected:
     // control on top at that point gets it.
     void Click(QWidget* control);
     void ClickAt(QPoint windowPoint);
+
+    // A control of the window by its name ("Stage", "Level7", "BackLink").
+    template <class T = QWidget>
+    T* Control(const QString& name) const
+    {
+        T* control = Form->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+    TPictureView* Tile(int number) const;
 
     // Lets the frame loop run this many frames.
     void RunFrames(int frames);

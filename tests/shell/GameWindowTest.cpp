@@ -64,12 +64,12 @@ protected:
 TEST_F(GameWindow, BuiltInLevelPlaysWithHeldKeysAndEscapeReturnsToTheGrid)
 {
     TZumbrelForm& form = OpenWithFloorLevel();
-    Click(form.LevelTiles[6]);
+    Click(Tile(7));
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
     EXPECT_EQ(VisibleScreens(), PlayScreen);
     EXPECT_EQ(form.Game.CurrentLevelName, QStringLiteral("Level7"));
-    EXPECT_EQ(form.Stage->geometry(), QRect(0, 0, 724, 561));
-    EXPECT_EQ(form.Animation->geometry(), QRect(0, 0, 724, 561));
+    EXPECT_EQ(Control<TLayerView>("Stage")->geometry(), QRect(0, 0, 724, 561));
+    EXPECT_EQ(Control<TLayerView>("Animation")->geometry(), QRect(0, 0, 724, 561));
     EXPECT_EQ(form.Game.Stage.Pixel(32 + 5, 42 + FloorTop), Ground) << "the level sits at (32, 42)";
     EXPECT_TRUE(form.Loop->isActive());
 
@@ -100,12 +100,12 @@ TEST_F(GameWindow, ListenersHearTheGameAndTheLayerShowsIt)
     } recorder;
     TZumbrelForm& form = OpenWithFloorLevel();
     form.AddGameEventListener(&recorder);
-    Click(form.LevelTiles[6]);
+    Click(form.Control(QStringLiteral("Level7")));
     RunFrames(64);
     Press(Qt::Key_Space);
     RunFrames(2);
     Release(Qt::Key_Space);
-    const QImage shown = form.Animation->grab().toImage();
+    const QImage shown = form.Control(QStringLiteral("Animation"))->grab().toImage();
     const QRect box(int(form.Game.Player.X), int(form.Game.Player.Y), 30, 53);
     int drawn = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
@@ -123,7 +123,7 @@ TEST_F(GameWindow, EscapeHeldAtTheStartLeavesTheGridShown)
 {
     TZumbrelForm& form = OpenWithFloorLevel();
     Press(Qt::Key_Escape);
-    Click(form.LevelTiles[6]);
+    Click(Tile(7));
     EXPECT_EQ(VisibleScreens(), QStringList{"Levels"});
     EXPECT_FALSE(form.Loop->isActive());
 }
@@ -131,7 +131,7 @@ TEST_F(GameWindow, EscapeHeldAtTheStartLeavesTheGridShown)
 TEST_F(GameWindow, LevelFromTheEditorReturnsToTheEditor)
 {
     TZumbrelForm& form = OpenWithFloorLevel();
-    Click(form.CreateLevelLink);
+    Click(Control<TLinkLabel>("CreateLevelLink"));
     form.StartGame(FloorLevel());
     EXPECT_EQ(VisibleScreens(), PlayScreen);
     Press(Qt::Key_Escape);
@@ -155,34 +155,34 @@ TEST_F(GameWindow, KeysAreForgottenWhenTheWindowLosesTheFocus)
 TEST_F(GameWindow, SlowFramesTiltBothLayersUntilTheNextTick)
 {
     TZumbrelForm& form = OpenWithFloorLevel();
-    Click(form.LevelTiles[6]);
+    Click(Tile(7));
     RunFrames(24);
     form.Timer1Timer();
-    EXPECT_EQ(form.Stage->Rotation(), 2);
-    EXPECT_EQ(form.Animation->Rotation(), 2);
+    EXPECT_EQ(Control<TLayerView>("Stage")->Rotation(), 2);
+    EXPECT_EQ(Control<TLayerView>("Animation")->Rotation(), 2);
     EXPECT_TRUE(form.Timer2->isActive());
     form.Timer2Timer();
-    EXPECT_EQ(form.Stage->Rotation(), 0);
-    EXPECT_EQ(form.Animation->Rotation(), 0);
+    EXPECT_EQ(Control<TLayerView>("Stage")->Rotation(), 0);
+    EXPECT_EQ(Control<TLayerView>("Animation")->Rotation(), 0);
     EXPECT_FALSE(form.Timer2->isActive());
 }
 
 TEST_F(GameWindow, F3ShowsFrameTimesOverAGameOnly)
 {
-    TZumbrelForm& form = OpenWithFloorLevel();
+    OpenWithFloorLevel();
+    const auto* overlay = Control<TFrameTimeOverlay>("FrameTimeOverlay");
     Press(Qt::Key_F3);
-    EXPECT_FALSE(form.FrameTimeOverlay->isVisible()) << "no game runs yet";
-    Click(form.LevelTiles[6]);
+    EXPECT_FALSE(overlay->isVisible()) << "no game runs yet";
+    Click(Tile(7));
     RunFrames(128);
-    ASSERT_TRUE(form.FrameTimeOverlay->isVisible());
-    EXPECT_TRUE(form.FrameTimeOverlay->text().startsWith(QStringLiteral("64 fps")))
-        << form.FrameTimeOverlay->text().toStdString();
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_TRUE(overlay->text().startsWith(QStringLiteral("64 fps"))) << overlay->text().toStdString();
     Press(Qt::Key_F3);
-    EXPECT_FALSE(form.FrameTimeOverlay->isVisible());
+    EXPECT_FALSE(overlay->isVisible());
     Press(Qt::Key_F3);
     Press(Qt::Key_Escape);
     RunFrames(1);
-    EXPECT_FALSE(form.FrameTimeOverlay->isVisible()) << "left with the game";
+    EXPECT_FALSE(overlay->isVisible()) << "left with the game";
 }
 
 // A level named on the command line plays at once, over the credits, and
@@ -227,7 +227,7 @@ TEST_F(GameWindow, LoneLevelEndsOnTheGridHoweverItEnds)
         EXPECT_FALSE(Form->Loop->isActive());
         EXPECT_EQ(Form->Progress.ProgressText(), QString(60, u'0'));
 
-        Click(Form->CreateLevelLink);
+        Form->CreateLevelLinkClick();
         Form->StartGame(FloorLevel());
         Press(Qt::Key_Escape);
         RunFrames(1);

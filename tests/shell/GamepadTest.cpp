@@ -3,11 +3,12 @@
 #include "FormTest.h"
 
 #include "GamepadSource.h"
+#include "GridCursor.h"
 #include "LayerView.h"
-#include "PadGridCursor.h"
 #include "PictureView.h"
 #include "Rectangle.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <SDL.h>
@@ -22,7 +23,7 @@ protected:
         TZumbrelForm& form = OpenForm();
         form.CreditTimerTimer();
         Pads = new TGamepadSource(form.KeyFeed, &form);
-        Cursor = new TPadGridCursor(form, *Pads);
+        Cursor = new TGridCursor(form, *Pads);
     }
 
     void TearDown() override
@@ -79,7 +80,7 @@ protected:
     const TKeyboard& Keys() const { return Form->Game.Keyboard; }
 
     TGamepadSource* Pads = nullptr;
-    TPadGridCursor* Cursor = nullptr;
+    TGridCursor* Cursor = nullptr;
     int DeviceIndex = -1;
     SDL_Joystick* Joystick = nullptr;
 };
@@ -154,14 +155,26 @@ TEST_F(Gamepad, TheGridIsWalkedAndALevelOpenedByPad)
     Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     EXPECT_EQ(Cursor->Selected(), 11) << "level 12";
     EXPECT_TRUE(Cursor->Frame->isVisible());
-    EXPECT_TRUE(Cursor->Frame->geometry().contains(Form->LevelTiles[11]->geometry()));
+    EXPECT_TRUE(Cursor->Frame->geometry().contains(Form->Control(QStringLiteral("Level12"))->geometry()));
     for (int i = 0; i < 3; ++i)
         Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
     EXPECT_EQ(Cursor->Selected(), 1) << "the top row stops the frame";
 
     Press(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(Form->Stage->isVisible());
+    EXPECT_TRUE(Form->Control(QStringLiteral("Stage"))->isVisible());
     EXPECT_EQ(Form->Game.CurrentLevelName, QStringLiteral("Level2"));
     Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     EXPECT_EQ(Cursor->Selected(), 1) << "a game in front takes no grid steps";
+}
+
+TEST_F(Gamepad, StartIsThePauseButton)
+{
+    PlugIn();
+    QSignalSpy pauses(Pads, &TGamepadSource::PausePressed);
+    Button(SDL_CONTROLLER_BUTTON_START, true);
+    Button(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_EQ(pauses.count(), 1) << "a held button is one press";
+    Button(SDL_CONTROLLER_BUTTON_START, false);
+    Press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(pauses.count(), 2);
 }

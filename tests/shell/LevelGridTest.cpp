@@ -43,7 +43,7 @@ bool ShowsNumber(const TPictureView* tile)
 void ExpectFinished(const TZumbrelForm& form, const std::set<int>& finished)
 {
     for (int n = 1; n <= 60; ++n) {
-        const TPictureView* tile = form.LevelTiles[n - 1];
+        const auto* tile = form.findChild<TPictureView*>(QStringLiteral("Level%1").arg(n));
         if (finished.count(n))
             EXPECT_TRUE(ShowsCrown(tile)) << "Level" << n;
         else
@@ -57,16 +57,16 @@ TEST_F(LevelGrid, SixtyTilesInRowsOfTenNamedLevel1ToLevel60)
 {
     TZumbrelForm& form = OpenForm();
     for (int n = 1; n <= 60; ++n) {
-        const TPictureView* tile = form.LevelTiles[n - 1];
+        const TPictureView* tile = Tile(n);
         const int row = (n - 1) / 10;
         const int column = (n - 1) % 10;
         EXPECT_EQ(tile->objectName(), QStringLiteral("Level%1").arg(n));
-        EXPECT_EQ(tile->parentWidget(), form.Levels);
+        EXPECT_EQ(tile->parentWidget(), Control("Levels"));
         EXPECT_EQ(tile->geometry(), QRect(77 + 50 * column, 130 + 50 * row, 45, 45)) << "Level" << n;
         EXPECT_EQ(tile->cursor().shape(), Qt::PointingHandCursor);
     }
-    EXPECT_EQ(form.LevelTiles[0]->mapTo(&form, QPoint(0, 0)), QPoint(101, 154));
-    EXPECT_EQ(form.LevelTiles[59]->mapTo(&form, QPoint(45, 45)), QPoint(596, 449));
+    EXPECT_EQ(Tile(1)->mapTo(&form, QPoint(0, 0)), QPoint(101, 154));
+    EXPECT_EQ(Tile(60)->mapTo(&form, QPoint(45, 45)), QPoint(596, 449));
 }
 
 TEST_F(LevelGrid, TilesShowTheCrownForEveryMarkButZero)
@@ -89,9 +89,9 @@ TEST_F(LevelGrid, TilesShowTheCrownForEveryMarkButZero)
 
 TEST_F(LevelGrid, NumbersAreWhiteAndCentredOnTheirTile)
 {
-    TZumbrelForm& form = OpenForm();
-    const QRect nine = NumberBox(form.LevelTiles[8]->Picture());
-    const QRect ten = NumberBox(form.LevelTiles[9]->Picture());
+    OpenForm();
+    const QRect nine = NumberBox(Tile(9)->Picture());
+    const QRect ten = NumberBox(Tile(10)->Picture());
     for (const QRect& box : {nine, ten}) {
         EXPECT_NEAR(box.center().x() + 0.5, 22.5, 1.5);
         EXPECT_NEAR(box.center().y() + 0.5, 22.5, 2.5);
@@ -104,13 +104,13 @@ TEST_F(LevelGrid, ResetAsksFirstThenRedrawsEveryNumberAndClearsTheFileAtOnce)
     TZumbrelForm& form = OpenForm(QByteArray(60, '1'));
     form.CreditTimerTimer();
     ResetAnswer = false;
-    Click(form.ResetLink);
+    Click(Control<TLinkLabel>("ResetLink"));
     EXPECT_EQ(ResetQuestions, 1);
     EXPECT_EQ(form.Progress.ProgressText(), QString(60, u'1')) << "No keeps every finished level";
     EXPECT_EQ(ReadBytes(ProgressPath()), QByteArray(60, '1') + "\r\n");
 
     ResetAnswer = true;
-    Click(form.ResetLink);
+    Click(Control<TLinkLabel>("ResetLink"));
     ExpectFinished(form, {});
     EXPECT_EQ(form.Progress.ProgressText(), QString(60, u'0'));
     EXPECT_EQ(ReadBytes(ProgressPath()), QByteArray(60, '0') + "\r\n") << "written without waiting for the close";
@@ -155,8 +155,8 @@ TEST_F(LevelGrid, MissingOrBrokenLevelPictureIsReportedAndChangesNothing)
     form.BuiltInLevelFolder = levels.path();
     form.CreditTimerTimer();
 
-    Click(form.LevelTiles[6]);
-    Click(form.LevelTiles[7]);
+    Click(Tile(7));
+    Click(Tile(8));
     ASSERT_EQ(Errors.size(), 2);
     EXPECT_TRUE(Errors[0].contains(QStringLiteral("Level7"))) << Errors[0].toStdString();
     EXPECT_TRUE(Errors[1].contains(QStringLiteral("Level8"))) << Errors[1].toStdString();

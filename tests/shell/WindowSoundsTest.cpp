@@ -39,7 +39,7 @@ protected:
 
     void StartEditorGame()
     {
-        Click(Form->CreateLevelLink);
+        Click(Form->Control(QStringLiteral("CreateLevelLink")));
         Form->Game.CurrentLevelName.clear();
         QImage empty(650, 450, QImage::Format_ARGB32_Premultiplied);
         empty.fill(Qt::transparent);
@@ -88,7 +88,7 @@ TEST_F(WindowSounds, EachBuiltInLevelPlaysItsWorldsTuneUntilTheGameEnds)
         TSound Tune;
     } cases[] = {{1, TSound::MusicWorld1}, {12, TSound::MusicWorld2}, {60, TSound::MusicWorld6}};
     for (const auto& c : cases) {
-        Click(form.LevelTiles[c.Level - 1]);
+        Click(form.Control(QStringLiteral("Level%1").arg(c.Level)));
         EXPECT_EQ(Player->Music(), c.Tune) << "level " << c.Level;
         Leave();
         EXPECT_EQ(Player->Music(), std::nullopt) << "level " << c.Level;
@@ -109,12 +109,12 @@ TEST_F(WindowSounds, EditorGamesPlayMusicOnlyWhenAskedTo)
 TEST_F(WindowSounds, LinksTilesAndStickersClick)
 {
     TZumbrelForm& form = OpenWithSounds();
-    Click(form.CreateLevelLink);
+    Click(form.Control(QStringLiteral("CreateLevelLink")));
     EXPECT_EQ(Player->Mixer().VoiceCount(), 1u) << "a grid link";
-    Click(form.ActorLink);
+    Click(form.Control(QStringLiteral("ActorLink")));
     EXPECT_EQ(Player->Mixer().VoiceCount(), 2u) << "an editor link";
-    Click(form.BackLink);
-    Click(form.LevelTiles[0]);
+    Click(form.Control(QStringLiteral("BackLink")));
+    Click(form.Control(QStringLiteral("Level1")));
     EXPECT_EQ(Player->Mixer().VoiceCount(), 4u) << "a level tile";
 }
 
@@ -124,7 +124,7 @@ TEST_F(WindowSounds, MMutesAndUnmutesAndTheChoiceIsKept)
     QTest::keyClick(Form->windowHandle(), Qt::Key_M);
     EXPECT_TRUE(Player->Settings().Muted);
     EXPECT_EQ(SavedSettings(), (TSoundSettings{.EffectVolume = 60, .Muted = true}));
-    Click(Form->CreateLevelLink);
+    Click(Form->Control(QStringLiteral("CreateLevelLink")));
     EXPECT_EQ(Player->Mixer().VoiceCount(), 0u) << "no click is heard while muted";
     QTest::keyClick(Form->windowHandle(), Qt::Key_M);
     EXPECT_FALSE(SavedSettings().Muted);
@@ -176,7 +176,7 @@ TEST(SoundWithoutDevice, NoSoundServerMeansNoDeviceAndNoMessage)
 TEST_F(WindowSounds, AGamesEventsAreHeard)
 {
     TZumbrelForm& form = OpenWithSounds();
-    Click(form.LevelTiles[0]);
+    Click(form.Control(QStringLiteral("Level1")));
     RunFrames(64);
     const std::size_t before = Player->Mixer().VoiceCount();
     QTest::keyPress(form.windowHandle(), Qt::Key_Space);

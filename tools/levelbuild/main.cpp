@@ -7,6 +7,7 @@
 // Each source assets/levels/src/LEVELn.txt is replayed through the editor's
 // own painting and stamping over its terrain, so a picture is exactly what
 // the editor makes.
+#include "AtomicFile.h"
 #include "BuiltInLevels.h"
 #include "LevelContactSheet.h"
 #include "LevelSource.h"
@@ -26,6 +27,18 @@ namespace {
 [[noreturn]] void Fail(const QString& message)
 {
     throw std::runtime_error(message.toStdString());
+}
+
+// The built-in pictures are written in the format's own file colours, as
+// they always were, rather than in a save's: some soft edges then open a
+// unit off what was painted, and the game's recorded plays of the levels
+// are of the pictures as they open.
+QString WriteAsBuilt(const QImage& picture, const QString& path)
+{
+    const QByteArray bytes = EncodeFilePicture(ToFilePicture(picture));
+    if (bytes.isEmpty())
+        return QStringLiteral("%1: the picture could not be encoded as PNG").arg(path);
+    return WriteFileAtomically(path, bytes);
 }
 
 // The source built, or nothing after an error has been printed.
@@ -50,7 +63,7 @@ int BuildOne(const QString& sourcePath, const QString& picturePath)
     const std::optional<TLevelSource> level = Build(sourcePath);
     if (!level)
         return 1;
-    if (const QString error = SaveLevelPicture(level->Design.Picture(), picturePath); !error.isEmpty())
+    if (const QString error = WriteAsBuilt(level->Design.Picture(), picturePath); !error.isEmpty())
         Fail(error);
     std::printf("%s built\n", qPrintable(picturePath));
     return 0;
@@ -72,21 +85,21 @@ int BuildAll(const QDir& repo, bool check)
         const QImage& picture = level->Design.Picture();
         const QString picturePath = repo.filePath(QStringLiteral("assets/levels/LEVEL%1.png").arg(n));
         if (check) {
-            // Compared as saved: the file's straight colour does not give
+            // Compared as written: the format's file colours do not give
             // back every partly transparent value exactly.
             const TPictureResult committed = LoadLevelPicture(picturePath);
             if (!committed.Ok() || committed.Picture != ToGamePicture(ToFilePicture(picture))) {
                 std::fprintf(stderr, "%s does not match its source\n", qPrintable(picturePath));
                 ++problems;
             }
-        } else if (const QString error = SaveLevelPicture(picture, picturePath); !error.isEmpty()) {
+        } else if (const QString error = WriteAsBuilt(picture, picturePath); !error.isEmpty()) {
             Fail(error);
         }
         thumbnails.push_back({n, level->Name, picture});
     }
     if (!check && !thumbnails.empty()) {
         const QString sheet = repo.filePath(QStringLiteral("docs/levels.png"));
-        if (const QString error = SaveLevelPicture(LevelContactSheet(thumbnails), sheet); !error.isEmpty())
+        if (const QString error = WriteAsBuilt(LevelContactSheet(thumbnails), sheet); !error.isEmpty())
             Fail(error);
     }
     std::printf("%zu levels %s, %d problems\n", thumbnails.size(), check ? "checked" : "built", problems);

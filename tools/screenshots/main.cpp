@@ -12,6 +12,7 @@
 #include "Fonts.h"
 #include "KeyScript.h"
 #include "LevelEditor.h"
+#include "LinkLabel.h"
 #include "PictureCodec.h"
 #include "ProgressFile.h"
 #include "ScriptedPlay.h"
@@ -101,7 +102,7 @@ void TakeAll(const QDir& repository, const QDir& folder)
     const QString progress = QString(FinishedLevels, u'1') + QString(BuiltInLevelCount - FinishedLevels, u'0');
 
     TZumbrelForm form(progressFile, progress);
-    auto* editor = new TLevelEditor(form);
+    TLevelEditor& editor = form.Editor();
     // No one is there to close a message box.
     QStringList errors;
     form.ShowError = [&errors](const QString& message) { errors << message; };
@@ -115,12 +116,16 @@ void TakeAll(const QDir& repository, const QDir& folder)
     form.Game.CurrentLevelName = QStringLiteral("Level%1").arg(PlayedLevel);
     const TKeyScript solution = Solution(repository, PlayedLevel);
     PlayScripted(form, played.Picture, solution, std::int64_t(PlayedShare * solution.FrameCount()));
+    // The title card goes after a second and a half of real time; these
+    // frames take none, so it is put away as that time would.
+    form.Control(QStringLiteral("TitleCard"))->hide();
     Save(form, folder, QStringLiteral("play.png"));
     form.BackLinkClick();
 
     form.CreateLevelLinkClick();
-    editor->EditFile(BuiltInLevel(EditedLevel));
-    editor->ActorLinkClick();
+    editor.EditFile(BuiltInLevel(EditedLevel));
+    // The actors panel opens as a click on its link opens it.
+    emit form.findChild<TLinkLabel*>(QStringLiteral("ActorLink"))->clicked();
     Require(errors.isEmpty(), errors.join(u'\n'));
     Save(form, folder, QStringLiteral("editor.png"));
 }

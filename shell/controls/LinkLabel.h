@@ -2,8 +2,9 @@
 
 #include <QLabel>
 
-// A text link: a label with the hand cursor that reports a click when the
-// left button is released over it.
+// A text link: a label with the hand cursor, underlined in the link colour
+// while the pointer is over it, that reports a click when the left button
+// is released over it.
 class TLinkLabel : public QLabel {
     Q_OBJECT
 
@@ -20,4 +21,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void ShowHover(bool hovered);
+
+    QPalette FUnhoveredPalette;
 };

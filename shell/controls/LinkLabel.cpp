@@ -4,6 +4,12 @@
 
 #include <QMouseEvent>
 
+namespace {
+
+constexpr QColor HoverColour(0, 102, 204);
+
+}  // namespace
+
 TLinkLabel::TLinkLabel(const QString& text, int x, int y, QWidget* parent) : QLabel(text, parent)
 {
     QFont linkFont(InterfaceFontFamily);
@@ -25,4 +31,32 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void TLinkLabel::enterEvent(QEnterEvent* event)
+{
+    ShowHover(true);
+    QLabel::enterEvent(event);
+}
+
+void TLinkLabel::leaveEvent(QEvent* event)
+{
+    ShowHover(false);
+    QLabel::leaveEvent(event);
+}
+
+// The link's own colours come back when the pointer leaves.
+void TLinkLabel::ShowHover(bool hovered)
+{
+    QFont shown = font();
+    shown.setUnderline(hovered);
+    setFont(shown);
+    if (!hovered) {
+        setPalette(FUnhoveredPalette);
+        return;
+    }
+    FUnhoveredPalette = palette();
+    QPalette colours = FUnhoveredPalette;
+    colours.setColor(QPalette::WindowText, HoverColour);
+    setPalette(colours);
 }
