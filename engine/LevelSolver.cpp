@@ -15,11 +15,12 @@
 namespace {
 
 // The searches that race for the first win: both head for the crown and
-// crowd away from spots where they have spent much; the second, which runs
-// only on a second thread, also leans towards early states.
+// crowd away from spots where they have spent much; the second also leans
+// towards early states, which gets it out of dead ends where the guide
+// points through a wall the first keeps pushing against.
 const std::vector<TSearchPlan> FirstWinPlans{
     {.Guide = 1, .Time = 0, .Crowding = 2, .Hope = 0, .Grid = {4, 2}},
-    {.Guide = 1, .Time = 0.1, .Crowding = 2, .Hope = 0, .Grid = {4, 2}},
+    {.Guide = 1, .Time = 1, .Crowding = 2, .Hope = 0, .Grid = {4, 2}},
 };
 // The searches for shorter wins: frames played plus frames still to go.
 // The guide's frames are at walking speed, which zones can beat, so only
@@ -67,25 +68,29 @@ void Tally(const std::vector<std::unique_ptr<TLevelSearch>>& searches, TSolverRe
     }
 }
 
-// As many searches as threads, each plan on a thread of its own; they race
-// until each has nothing left to play or the race is over.
+// One search per plan, shared out over the threads; searches on one thread
+// take turns. They race until each has nothing left to play or the race is
+// over.
 void Race(const std::vector<TSearchPlan>& plans, const std::vector<TSearchSeed>& seeds, const TCrownGuide& guide,
           const TSolverOptions& options, TSearchRace& race, TSolverResult& result, double& closest)
 {
-    const std::size_t count = std::clamp<std::size_t>(std::size_t(std::max(options.Threads, 1)), 1, plans.size());
     std::vector<std::unique_ptr<TLevelSearch>> searches;
-    for (std::size_t i = 0; i < count; ++i) {
-        searches.push_back(std::make_unique<TLevelSearch>(guide, options, race, plans[i]));
+    for (const TSearchPlan& plan : plans) {
+        searches.push_back(std::make_unique<TLevelSearch>(guide, options, race, plan));
         searches.back()->Seed(seeds);
     }
-    const auto run = [](TLevelSearch* search) {
-        while (search->Step(Turn)) {
-        }
+    const std::size_t threads = std::clamp<std::size_t>(std::size_t(std::max(options.Threads, 1)), 1, plans.size());
+    const auto run = [&searches, threads](std::size_t first) {
+        std::vector<TLevelSearch*> mine;
+        for (std::size_t i = first; i < searches.size(); i += threads)
+            mine.push_back(searches[i].get());
+        while (!mine.empty())
+            std::erase_if(mine, [](TLevelSearch* search) { return !search->Step(Turn); });
     };
     std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < count; ++i)
-        helpers.emplace_back(run, searches[i].get());
-    run(searches.front().get());
+    for (std::size_t i = 1; i < threads; ++i)
+        helpers.emplace_back(run, i);
+    run(0);
     for (std::thread& helper : helpers)
         helper.join();
     Tally(searches, result, closest);

@@ -115,9 +115,11 @@ void AddHazards(THash& hash, TActorKind kind, const std::vector<THazard>& hazard
 {
     for (std::size_t i = 0; i < hazards.size(); ++i) {
         const THazard& h = hazards[i];
+        if (!NearArea(PathOf(h), p))
+            continue;
         if (NearPlayer(h.X, h.Y, p))
             hash.Add(Word(kind, std::int64_t(i), Band(h.X, NearCell), Band(h.Y, NearCell)));
-        else if (NearArea(PathOf(h), p))
+        else
             hash.Add(Word(-kind, std::int64_t(i), Band(h.X, FarHazardCell), Band(h.Y, FarHazardCell)));
     }
 }
