@@ -117,6 +117,13 @@ TCrownGuide::TCrownGuide(const TGame& scanned)
     FindFreePlaces();
     FindRises(scanned);
     Search();
+    // Some ways lead over gaps wider than a jump spans, at a speed a zone
+    // gives. Where the guide knows no way from the start, it lets the
+    // player drift sideways across gaps too rather than know nothing.
+    if (FramesFrom(scanned.StartX, scanned.StartY, scanned) >= Unknown) {
+        FDriftAcrossGaps = true;
+        Search();
+    }
 }
 
 std::array<TCrownGuide::TBox, 2> TCrownGuide::BodyOf(int column, int row) const
@@ -348,7 +355,8 @@ void TCrownGuide::StepBackFrom(TBuckets& buckets, const TPlaceUnder& arrival, st
         const bool onlyFalling = FAboveSupport[std::size_t(before)][std::size_t(b)] > JumpCells;
         for (const TStep& step : Steps) {
             const int aColumn = b % FColumns - step.DX, aRow = b / FColumns - step.DY;
-            if (!free[std::size_t(b)] || (onlyFalling && step.DY <= 0) || aColumn < 0 || aColumn >= FColumns ||
+            const bool rises = step.DY < 0 || (step.DY == 0 && !FDriftAcrossGaps);
+            if (!free[std::size_t(b)] || (onlyFalling && rises) || aColumn < 0 || aColumn >= FColumns ||
                 aRow < 0 || aRow >= FRows)
                 continue;
             if (const int a = CellIndex(aColumn, aRow); free[std::size_t(a)])

@@ -18,6 +18,8 @@ class TGame;
 // a carrier's path or a lifting zone. Switches take part: a place that
 // touches a switch changes which colours are solid on the way on, so the
 // guide leads to a switch first when a wall of its colour is in the way.
+// Where that finds no way from the start (a gap only a zone's speed
+// spans), the player may also drift sideways while falling.
 class TCrownGuide {
 public:
     // The estimate from places from which the guide knows no way.
@@ -86,6 +88,7 @@ private:
     int FColourBit[5] = {-1, -1, -1, -1, -1};
     int FCombinations = 1;
     bool FCrownFound = false;
+    bool FDriftAcrossGaps = false;  // sideways steps allowed while falling
     int FCrownX = 0;  // a crown pixel
     int FCrownY = 0;
 
