@@ -137,6 +137,9 @@ void BM_PaintPoints(benchmark::State& state)
     state.counters["points"] = double(largest->size());
 }
 
+// Search throughput: the shortest mode on a mid-sized level goes on until
+// its budget is spent, so nearly all of the time is simulated frames and
+// the search's own work around them. The argument is the number of threads.
 void BM_Solve(benchmark::State& state)
 {
     const TBenchLevel level = MidSizedLevel();
@@ -145,9 +148,10 @@ void BM_Solve(benchmark::State& state)
     std::int64_t frames = 0;
     for (auto _ : state) {
         TSolverOptions options;
-        options.MaxFrames = 300'000;
-        const TSolverResult result = SolveLevel(level.Picture, options);
-        frames += result.FramesSimulated;
+        options.MaxFrames = 1'000'000;
+        options.Shortest = true;
+        options.Threads = int(state.range(0));
+        frames += SolveLevel(level.Picture, options).FramesSimulated;
     }
     state.counters["frames_per_second"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
@@ -160,7 +164,7 @@ BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawChangedFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintPoints)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Solve)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Solve)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,10 @@
 #include "LevelSolveJob.h"
 
+namespace {
+// The first win, on both cores: two differently tuned searches race.
+constexpr int SearchThreads = 2;
+}  // namespace
+
 TLevelSolveJob::TLevelSolveJob(QObject* parent) : QObject(parent) {}
 
 TLevelSolveJob::~TLevelSolveJob()
@@ -27,6 +32,7 @@ void TLevelSolveJob::Search(QImage design, std::int64_t frameBudget)
 {
     TSolverOptions options;
     options.MaxFrames = frameBudget;
+    options.Threads = SearchThreads;
     options.Cancel = &FCancel;
     options.Progress = [this](std::int64_t frames) {
         QMetaObject::invokeMethod(this, [this, frames] { emit Progress(frames); }, Qt::QueuedConnection);

@@ -52,6 +52,7 @@ public:
     }
 
     const TColour* Data() const { return FData; }
+    bool SharesPixelsWith(const TBitmap& other) const { return FData == other.FData; }
     TColour* Data()
     {
         if (FPixels.use_count() > 1) {

@@ -36,6 +36,11 @@ void TGame::ComposeAndScan(const QImage& picture)
 void TGame::StartGame(const QImage& picture)
 {
     ComposeAndScan(picture);
+    StartScanned();
+}
+
+void TGame::StartScanned()
+{
     Player = TZumbrel::Create(StartX, StartY);
     DrawFrame();
     // A first frame that already hit, won or left has stopped the frames

@@ -14,6 +14,7 @@
 #include <vector>
 
 class TGame;
+class TStageVariants;
 
 // What a game asks of the window around it: the screen changes at its end
 // and the marking of a won built-in level.
@@ -45,6 +46,9 @@ public:
     // The first half of a start: the picture composed onto a new Stage and
     // scanned, without the player and its first frame.
     void ComposeAndScan(const QImage& picture);
+    // The second half: the player at the start and the first frame. Copies
+    // of one scanned game can each start with other keys held.
+    void StartScanned();
     void DrawFrame();
     void LoopTimer();
     void Timer1Timer();
@@ -96,6 +100,9 @@ public:
     TFrameOutput Output;
 
     TKeyboard Keyboard;
+    // Set by a search: its copies of the game share the Stages that
+    // switching gives instead of each painting its own.
+    TStageVariants* StageVariants = nullptr;
     TGameHost* Host = nullptr;
     TRestoreWatcher* RestoreWatcher = nullptr;
 };

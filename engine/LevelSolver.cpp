@@ -1,246 +1,133 @@
 #include "LevelSolver.h"
 
-#include "ColourCodes.h"
+#include "CrownGuide.h"
 #include "Game.h"
+#include "LevelSearch.h"
 #include "ScriptedPlay.h"
+#include "SearchRace.h"
+#include "StageVariants.h"
 
-#include <array>
-#include <cmath>
+#include <algorithm>
+#include <limits>
 #include <memory>
-#include <queue>
-#include <unordered_set>
-#include <vector>
+#include <thread>
 
 namespace {
 
-// The key combinations worth holding.
-constexpr std::array<TFrameKeys, 6> Moves{{
-    {},
-    {.Right = true},
-    {.Left = true},
-    {.Jump = true},
-    {.Right = true, .Jump = true},
-    {.Left = true, .Jump = true},
-}};
-
-// A searched state is told apart from others by its place on a coarse grid,
-// its motion and the switches; the first state to reach a combination is
-// kept and later ones are dropped. Where moving hazards or carriers make
-// timing matter, a second pass also tells states apart by time.
-constexpr int CellSize = 4;
-constexpr int TimeBucketFrames = 32;
-
-struct TNode {
-    std::int32_t Parent = -1;  // index into the node table
-    std::uint8_t Move = 0;
-    std::int32_t Holds = 1;  // how many MinHold periods the move is held
+// The searches that race for the first win: both head for the crown and
+// crowd away from spots where they have spent much; the second also leans
+// towards early states, which gets it out of dead ends where the guide
+// points through a wall the first keeps pushing against.
+const std::vector<TSearchPlan> FirstWinPlans{
+    {.Guide = 1, .Time = 0, .Crowding = 2, .Hope = 0, .Grid = {4, 2}},
+    {.Guide = 1, .Time = 1, .Crowding = 2, .Hope = 0, .Grid = {4, 2}},
+};
+// The searches for shorter wins: frames played plus frames still to go.
+// The guide's frames are at walking speed, which zones can beat, so only
+// half of them count against a state that is to beat the best win.
+const std::vector<TSearchPlan> ShortestPlans{
+    {.Guide = 1, .Time = 1, .Crowding = 0, .Hope = 0.5, .Grid = {4, 2}},
+    {.Guide = 1, .Time = 1, .Crowding = 0, .Hope = 0.5, .Grid = {2, 1}},
 };
 
-struct TFrontierEntry {
-    long double Priority;
-    std::int64_t Frame;
-    std::int32_t Node;
-    std::shared_ptr<TGame> Game;
-    bool operator<(const TFrontierEntry& other) const
-    {
-        // The smallest priority first; among equals the earliest frame.
-        if (Priority != other.Priority)
-            return Priority > other.Priority;
-        return Frame > other.Frame;
-    }
-};
+// Moves a search plays between looks at whether the race is over.
+constexpr int Turn = 64;
 
-struct TCrown {
-    long double X = 0;
-    long double Y = 0;
-    bool Found = false;
-};
-
-TCrown FindCrown(const TGame& game)
+// Starts one game per move from the scanned game, that move held from the
+// game's first frame for one run. A game that ends in that run is dropped
+// unless it won.
+std::vector<TSearchSeed> SeedsOf(const TGame& scanned, const TSolverOptions& options, TSearchRace& race)
 {
-    long double sumX = 0, sumY = 0;
-    std::int64_t count = 0;
-    for (int y = 0; y < game.Stage.Height(); ++y)
-        for (int x = 0; x < game.Stage.Width(); ++x)
-            if (game.Stage.Pixel(x, y) == CrownCode) {
-                sumX += x;
-                sumY += y;
-                ++count;
-            }
-    if (count == 0)
-        return {};
-    return {sumX / count, sumY / count, true};
-}
-
-long double DistanceToCrown(const TGame& game, const TCrown& crown)
-{
-    const long double cx = game.Player.X + game.Player.Width * 0.5L;
-    const long double cy = game.Player.Y + game.Player.Height * 0.5L;
-    return std::hypot(cx - crown.X, cy - crown.Y);
-}
-
-std::uint64_t StateKey(const TGame& game, std::int64_t frame, bool timed)
-{
-    const TZumbrel& p = game.Player;
-    const std::uint64_t x = std::uint64_t(std::int64_t(std::floor(p.X / CellSize)) & 0x3FF);
-    const std::uint64_t y = std::uint64_t(std::int64_t(std::floor(p.Y / CellSize)) & 0x3FF);
-    const std::uint64_t speed = std::uint64_t(std::clamp<long double>(std::floor(p.YSpeed / 4) + 8, 0, 15));
-    const std::uint64_t flags = game.GreenOn | game.YellowOn << 1 | game.GrayOn << 2 | game.PinkOn << 3 |
-                                std::uint64_t(game.BlueOn) << 4;
-    const std::uint64_t walking = (p.WalkPower > 0 ? 1 : 0) | (p.XSpeed > 0 ? 2 : 0) | (p.MaxWalkPower > 4 ? 4 : 0);
-    const std::uint64_t time = timed ? std::uint64_t(frame / TimeBucketFrames) & 0xFFFF : 0;
-    return x | y << 10 | speed << 20 | flags << 24 | walking << 29 | std::uint64_t(p.CanJump) << 32 | time << 33;
-}
-
-bool HasMovingActors(const TGame& game)
-{
-    for (const TActorKind& kind : ActorKinds)
-        if (kind.Moves && kind.Count(game) > 0)
-            return true;
-    return false;
-}
-
-// The keys along the path to a node: the root's run of no key, then each
-// node's move held for its periods. Equal moves in a row merge into one run.
-TKeyScript ScriptOf(const std::vector<TNode>& nodes, std::int32_t node, int minHold)
-{
-    std::vector<std::int32_t> path;
-    for (std::int32_t n = node; n > 0; n = nodes[n].Parent)
-        path.push_back(n);
-    TKeyScript script;
-    script.Append({}, minHold);
-    for (auto n = path.rbegin(); n != path.rend(); ++n)
-        script.Append(Moves[nodes[*n].Move], nodes[*n].Holds * minHold);
-    return script;
-}
-
-class TSearch {
-public:
-    TSearch(const QImage& picture, const TSolverOptions& options, bool timed, std::int64_t budget)
-        : FOptions(options), FTimed(timed), FBudget(budget)
-    {
-        FRoot.StartGame(picture);
-        FCrown = FindCrown(FRoot);
-        FResult.ClosestX = FRoot.Player.X;
-        FResult.ClosestY = FRoot.Player.Y;
-        FClosest = FCrown.Found ? DistanceToCrown(FRoot, FCrown) : 0;
-    }
-
-    bool Timed() const { return FTimed; }
-    bool WorthTiming() const { return HasMovingActors(FRoot); }
-    bool CrownFound() const { return FCrown.Found; }
-    long double Closest() const { return FClosest; }
-
-    TSolverResult Run()
-    {
-        if (!FCrown.Found || !FRoot.LoopEnabled)
-            return FResult;
-        auto game = std::make_shared<TGame>(FRoot);
-        // The first frames hold no key, to complete the root's own run.
-        // The budget is a hard limit, also inside a hold of any length.
-        for (int i = 1; i < FOptions.MinHold; ++i)
-            if (Spent() || !Advance(*game, {}))
-                return FResult;
-        FNodes.push_back({});
-        Push(std::move(game), 0, FOptions.MinHold);
-        while (!FFrontier.empty() && !Spent()) {
-            TFrontierEntry entry = FFrontier.top();
-            FFrontier.pop();
-            if (Expand(entry))
-                break;
+    std::vector<TSearchSeed> seeds;
+    for (std::uint8_t move = 0; move < SearchMoves.size(); ++move) {
+        if (race.Grant(1) == 0)
+            break;
+        TSearchSeed seed{move, scanned, 1};
+        TGame& game = seed.Game;
+        ApplyKeys(game.Keyboard, SearchMoves[move]);
+        game.StartScanned();
+        while (game.LoopEnabled && seed.Frame < options.MinHold && race.Grant(1) == 1) {
+            game.LoopTimer();
+            ++seed.Frame;
         }
-        return FResult;
+        if (game.FrameWon || (game.LoopEnabled && seed.Frame == options.MinHold))
+            seeds.push_back(std::move(seed));
     }
+    return seeds;
+}
 
-private:
-    bool Spent() const
-    {
-        return FResult.FramesSimulated >= FBudget ||
-               (FOptions.Cancel && FOptions.Cancel->load(std::memory_order_relaxed));
-    }
-
-    // One frame with the keys held; false when the game has ended or was hit.
-    bool Advance(TGame& game, const TFrameKeys& keys)
-    {
-        ApplyKeys(game.Keyboard, keys);
-        game.LoopTimer();
-        ++FResult.FramesSimulated;
-        if (FOptions.Progress && FResult.FramesSimulated % 65536 == 0)
-            FOptions.Progress(FResult.FramesSimulated);
-        return game.LoopEnabled;
-    }
-
-    void Push(std::shared_ptr<TGame> game, std::int32_t node, std::int64_t frame)
-    {
-        const long double distance = DistanceToCrown(*game, FCrown);
-        if (distance < FClosest) {
-            FClosest = distance;
-            FResult.ClosestX = game->Player.X;
-            FResult.ClosestY = game->Player.Y;
+void Tally(const std::vector<std::unique_ptr<TLevelSearch>>& searches, TSolverResult& result, double& closest)
+{
+    for (const auto& search : searches) {
+        result.StatesKept += search->StatesKept();
+        if (search->Closest() < closest) {
+            closest = search->Closest();
+            result.ClosestX = search->ClosestX();
+            result.ClosestY = search->ClosestY();
         }
-        FFrontier.push({distance, frame, node, std::move(game)});
     }
+}
 
-    // Tries every move from one state; true once the crown is reached.
-    bool Expand(const TFrontierEntry& entry)
-    {
-        for (std::uint8_t move = 0; move < Moves.size(); ++move) {
-            auto game = std::make_shared<TGame>(*entry.Game);
-            std::int64_t frame = entry.Frame;
-            bool alive = true;
-            for (int i = 0; i < FOptions.MinHold && alive && !Spent(); ++i) {
-                alive = Advance(*game, Moves[move]);
-                ++frame;
-            }
-            if (game->FrameWon || game->WinEnabled) {
-                FNodes.push_back({entry.Node, move, 1});
-                FResult.Solved = true;
-                FResult.WinFrame = frame;
-                FResult.Script = ScriptOf(FNodes, std::int32_t(FNodes.size() - 1), FOptions.MinHold);
-                return true;
-            }
-            if (Spent())
-                return false;  // the hold was cut short: not a state of the search
-            if (!alive || game->RestartLevelEnabled)
-                continue;  // hit, or left: not a way forward
-            if (!FSeen.insert(StateKey(*game, frame, FTimed)).second)
-                continue;
-            FNodes.push_back({entry.Node, move, 1});
-            Push(std::move(game), std::int32_t(FNodes.size() - 1), frame);
-            if (Spent())
-                return false;
-        }
-        return false;
+// One search per plan, shared out over the threads; searches on one thread
+// take turns. They race until each has nothing left to play or the race is
+// over.
+void Race(const std::vector<TSearchPlan>& plans, const std::vector<TSearchSeed>& seeds, const TCrownGuide& guide,
+          const TSolverOptions& options, TSearchRace& race, TSolverResult& result, double& closest)
+{
+    std::vector<std::unique_ptr<TLevelSearch>> searches;
+    for (const TSearchPlan& plan : plans) {
+        searches.push_back(std::make_unique<TLevelSearch>(guide, options, race, plan));
+        searches.back()->Seed(seeds);
     }
-
-    const TSolverOptions& FOptions;
-    const bool FTimed;
-    const std::int64_t FBudget;
-    TGame FRoot;
-    TCrown FCrown;
-    long double FClosest = 0;
-    std::vector<TNode> FNodes;
-    std::priority_queue<TFrontierEntry> FFrontier;
-    std::unordered_set<std::uint64_t> FSeen;
-    TSolverResult FResult;
-};
+    const std::size_t threads = std::clamp<std::size_t>(std::size_t(std::max(options.Threads, 1)), 1, plans.size());
+    const auto run = [&searches, threads](std::size_t first) {
+        std::vector<TLevelSearch*> mine;
+        for (std::size_t i = first; i < searches.size(); i += threads)
+            mine.push_back(searches[i].get());
+        while (!mine.empty())
+            std::erase_if(mine, [](TLevelSearch* search) { return !search->Step(Turn); });
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < threads; ++i)
+        helpers.emplace_back(run, i);
+    run(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+    Tally(searches, result, closest);
+}
 
 }  // namespace
 
 TSolverResult SolveLevel(const QImage& picture, const TSolverOptions& options)
 {
-    // First without time: fast on still levels. Where actors move, the rest
-    // of the budget goes to a search that can also wait for the right moment.
-    TSearch untimed(picture, options, false, options.MaxFrames / 3);
-    const TSolverResult first = untimed.Run();
-    if (first.Solved || !untimed.CrownFound() || !untimed.WorthTiming())
-        return first;
-    TSearch timed(picture, options, true, options.MaxFrames - first.FramesSimulated);
-    TSolverResult second = timed.Run();
-    second.FramesSimulated += first.FramesSimulated;
-    if (!second.Solved && untimed.Closest() < timed.Closest()) {
-        second.ClosestX = first.ClosestX;
-        second.ClosestY = first.ClosestY;
+    TSolverResult result;
+    TStageVariants variants;
+    TGame scanned;
+    scanned.StageVariants = &variants;
+    scanned.ComposeAndScan(picture);
+    result.ClosestX = scanned.StartX;
+    result.ClosestY = scanned.StartY;
+    const TCrownGuide guide(scanned);
+    if (!guide.CrownFound())
+        return result;
+
+    TSearchRace race(options);
+    const std::vector<TSearchSeed> seeds = SeedsOf(scanned, options, race);
+    double closest = std::numeric_limits<double>::infinity();
+    Race(FirstWinPlans, seeds, guide, options, race, result, closest);
+    if (race.HasWon()) {
+        result.FirstWinFrame = race.Before();
+        result.FramesToFirstWin = race.FramesUsed();
+        if (options.Shortest) {
+            race.SeekShorter();
+            Race(ShortestPlans, seeds, guide, options, race, result, closest);
+        }
     }
-    return second;
+    result.FramesSimulated = race.FramesUsed();
+    if (!race.HasWon())
+        return result;
+    result.Solved = true;
+    result.Script = race.Script();
+    result.WinFrame = race.Before();
+    return result;
 }

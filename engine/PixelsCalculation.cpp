@@ -2,6 +2,8 @@
 
 #include "ColourCodes.h"
 #include "Game.h"
+#include "StageVariants.h"
+#include "SwitchColours.h"
 
 #include <array>
 #include <cstdlib>
@@ -63,50 +65,34 @@ void ScanPixel(TGame& g, TScanMemories& memory, std::int32_t x, std::int32_t y)
     }
 }
 
-struct TSwitchRow {
-    std::uint8_t TGame::*Flag;
-    TPointList TGame::*Points;
-    TColour Paint;
-};
-
-// Green, yellow, gray, pink, blue: the order of the effect table and of the
-// restore.
-constexpr TSwitchRow SwitchRows[] = {
-    {&TGame::GreenOn, &TGame::GreenPoints, GreenStage},
-    {&TGame::YellowOn, &TGame::YellowPoints, YellowStage},
-    {&TGame::GrayOn, &TGame::GrayPoints, GrayStage},
-    {&TGame::PinkOn, &TGame::PinkPoints, PinkStage},
-    {&TGame::BlueOn, &TGame::BluePoints, BlueStage},
-};
-
 // (x, y) is where the switch was touched, or the player for a restore.
-void SwitchOn(TGame& g, const TSwitchRow& row, long double x, long double y)
+void SwitchOn(TGame& g, const TSwitchColour& colour, long double x, long double y)
 {
-    if (g.*row.Flag != 0)
+    if (g.*colour.On != 0)
         return;
-    g.*row.Flag = 1;
-    PaintPoints(g.Stage, g.*row.Points, row.Paint);
-    g.Output.Emit(TGameEventKind::SwitchOn, x, y, row.Paint);
+    g.*colour.On = 1;
+    PaintPoints(g.Stage, g.*colour.Points, colour.Stage, g.StageVariants);
+    g.Output.Emit(TGameEventKind::SwitchOn, x, y, colour.Stage);
 }
 
 // A plus switch touched by a probe; the restore of a restart or a fall-out
 // goes through SwitchOn alone.
-void TouchPlus(TGame& g, const TSwitchRow& row, long double x, long double y)
+void TouchPlus(TGame& g, const TSwitchColour& colour, long double x, long double y)
 {
-    if (g.*row.Flag != 0)
+    if (g.*colour.On != 0)
         return;
-    SwitchOn(g, row, x, y);
+    SwitchOn(g, colour, x, y);
     if (g.RestoreWatcher)
-        g.RestoreWatcher->BlocksRestored(g, g.*row.Points);
+        g.RestoreWatcher->BlocksRestored(g, g.*colour.Points);
 }
 
-void SwitchOff(TGame& g, const TSwitchRow& row, long double x, long double y)
+void SwitchOff(TGame& g, const TSwitchColour& colour, long double x, long double y)
 {
-    if (g.*row.Flag != 1)
+    if (g.*colour.On != 1)
         return;
-    g.*row.Flag = 0;
-    PaintPoints(g.Stage, g.*row.Points, Transparent);
-    g.Output.Emit(TGameEventKind::SwitchOff, x, y, row.Paint);
+    g.*colour.On = 0;
+    PaintPoints(g.Stage, g.*colour.Points, Transparent, g.StageVariants);
+    g.Output.Emit(TGameEventKind::SwitchOff, x, y, colour.Stage);
 }
 
 // Seat, Air and Pipe act only on probes below a line of the player's box.
@@ -131,8 +117,8 @@ void ScanLevel(TGame& g)
 {
     g.FreeArrays();
     g.GreenOn = g.YellowOn = g.GrayOn = g.PinkOn = g.BlueOn = 1;
-    for (const TSwitchRow& row : SwitchRows)
-        (g.*row.Points).clear();
+    for (const TSwitchColour& colour : SwitchColours)
+        (g.*colour.Points).clear();
     TScanMemories memory;
     const int width = g.Stage.Width();
     const int height = g.Stage.Height();
@@ -147,16 +133,16 @@ void TouchSpecialPixel(TGame& g, std::int32_t X, std::int32_t Y)
     TZumbrel& p = g.Player;
     const long double y = Y;
     switch (g.Stage.Pixel(X, Y)) {
-    case PlusGreenCode: TouchPlus(g, SwitchRows[0], X, Y); break;
-    case PlusYellowCode: TouchPlus(g, SwitchRows[1], X, Y); break;
-    case PlusGrayCode: TouchPlus(g, SwitchRows[2], X, Y); break;
-    case PlusPinkCode: TouchPlus(g, SwitchRows[3], X, Y); break;
-    case PlusBlueCode: TouchPlus(g, SwitchRows[4], X, Y); break;
-    case MinusGreenCode: SwitchOff(g, SwitchRows[0], X, Y); break;
-    case MinusYellowCode: SwitchOff(g, SwitchRows[1], X, Y); break;
-    case MinusGrayCode: SwitchOff(g, SwitchRows[2], X, Y); break;
-    case MinusPinkCode: SwitchOff(g, SwitchRows[3], X, Y); break;
-    case MinusBlueCode: SwitchOff(g, SwitchRows[4], X, Y); break;
+    case PlusGreenCode: TouchPlus(g, SwitchColours[0], X, Y); break;
+    case PlusYellowCode: TouchPlus(g, SwitchColours[1], X, Y); break;
+    case PlusGrayCode: TouchPlus(g, SwitchColours[2], X, Y); break;
+    case PlusPinkCode: TouchPlus(g, SwitchColours[3], X, Y); break;
+    case PlusBlueCode: TouchPlus(g, SwitchColours[4], X, Y); break;
+    case MinusGreenCode: SwitchOff(g, SwitchColours[0], X, Y); break;
+    case MinusYellowCode: SwitchOff(g, SwitchColours[1], X, Y); break;
+    case MinusGrayCode: SwitchOff(g, SwitchColours[2], X, Y); break;
+    case MinusPinkCode: SwitchOff(g, SwitchColours[3], X, Y); break;
+    case MinusBlueCode: SwitchOff(g, SwitchColours[4], X, Y); break;
     case SeatCode:
         if (y > p.Y + p.Height - SeatDepthFromFeet)
             p.YSpeed = SeatThrow;
@@ -182,16 +168,21 @@ void TouchSpecialPixel(TGame& g, std::int32_t X, std::int32_t Y)
     }
 }
 
-void PaintPoints(TBitmap& stage, const TPointList& Points, TColour Color)
+void PaintPoints(TBitmap& stage, const TPointList& Points, TColour Color, TStageVariants* variants)
 {
+    if (variants && variants->Recall(stage, Points, Color))
+        return;
+    const TBitmap before = variants ? stage : TBitmap();
     for (const TPoint& point : Points)
         stage.SetPixel(point.X, point.Y, Color);
+    if (variants)
+        variants->Remember(before, Points, Color, stage);
 }
 
 void RestoreSwitchBlocks(TGame& g)
 {
-    for (const TSwitchRow& row : SwitchRows)
-        SwitchOn(g, row, g.Player.X, g.Player.Y);
+    for (const TSwitchColour& colour : SwitchColours)
+        SwitchOn(g, colour, g.Player.X, g.Player.Y);
 }
 
 const TPointList& SwitchBlocksOf(const TGame& game, TColour paint)

@@ -48,8 +48,9 @@ inline bool IsSolid(TGame& game, std::int32_t X, std::int32_t Y)
 }
 
 // Writes the colour into the Stage pixel of every point, first to last,
-// straight into memory; points outside the Stage are skipped.
-void PaintPoints(TBitmap& stage, const TPointList& Points, TColour Color);
+// straight into memory; points outside the Stage are skipped. With variants,
+// a result another copy of the game already painted is taken instead.
+void PaintPoints(TBitmap& stage, const TPointList& Points, TColour Color, TStageVariants* variants = nullptr);
 
 // Brings back every switched-off colour.
 void RestoreSwitchBlocks(TGame& game);

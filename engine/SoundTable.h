@@ -2,6 +2,7 @@
 
 #include "ColourCodes.h"
 #include "GameEvents.h"
+#include "SwitchColours.h"
 
 #include <QString>
 
@@ -152,8 +153,6 @@ inline constexpr std::array EventSounds{
     TEventSound{TGameEventKind::ScissorsReturn, TSound::Scissors},
 };
 
-inline constexpr std::array<TColour, 5> SwitchColours{GreenStage, YellowStage, GrayStage, PinkStage, BlueStage};
-
 constexpr bool EventSoundsFollowTheEvents()
 {
     if (EventSounds.size() != GameEventTable.size())
@@ -171,7 +170,7 @@ constexpr TSound SoundOfEvent(const TGameEvent& event)
     if (event.Kind != TGameEventKind::SwitchOff && event.Kind != TGameEventKind::SwitchOn)
         return sound;
     for (std::size_t colour = 0; colour < SwitchColours.size(); ++colour)
-        if (SwitchColours[colour] == event.Colour)
+        if (SwitchColours[colour].Stage == event.Colour)
             return TSound(int(sound) + int(colour));
     return sound;
 }

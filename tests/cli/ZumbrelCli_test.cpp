@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,27 @@ TEST_F(ZumbrelCli, ActorsAreTracedAfterEachFrame)
     EXPECT_TRUE(r.Lines[1].startsWith("actor frame=2 class=TCD i=0 x="));
 }
 
+TEST_F(ZumbrelCli, SolveWritesAWinningScriptAndReportsItsWork)
+{
+    const QString out = Dir.filePath("won.keys");
+    const TResult r = Cli({"solve", LevelPath, "--shortest", "--threads", "2", "--stats", "--out", out});
+    EXPECT_EQ(r.Exit, 0) << r.Error.toStdString();
+    EXPECT_TRUE(r.Error.contains(QRegularExpression("^frames simulated [1-9][0-9]*$", QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(r.Error.contains(QRegularExpression("^states kept [1-9][0-9]*$", QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(r.Error.contains(QRegularExpression("^solved frames=[0-9]+$", QRegularExpression::MultilineOption)));
+    const TResult verify = Cli({"verify", LevelPath, "--keys", out});
+    EXPECT_EQ(verify.Exit, 0);
+}
+
+TEST_F(ZumbrelCli, SolveStopsAtTheFrameBudgetHoweverLongTheRuns)
+{
+    const TResult r = Cli({"solve", LevelPath, "--max-frames", "1000", "--min-hold", "2147483647", "--stats"});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_TRUE(r.Error.contains("frames simulated 1000\n")) << r.Error.toStdString();
+    EXPECT_TRUE(r.Error.endsWith("unsolved\n"));
+    EXPECT_TRUE(r.Lines.isEmpty());
+}
+
 TEST_F(ZumbrelCli, EventsAreListedInTheFrameTheyHappen)
 {
     const TResult r = Cli({"run", LevelPath, "--keys", Keys("- 20\nJ\n- 40\nE\n"), "--events"});
@@ -152,7 +174,9 @@ TEST_F(ZumbrelCli, BadInputExitsWithOneLineError)
          {QStringList{"scan", Dir.filePath("missing.png")}, QStringList{"scan", Damaged()}, QStringList{"run", LevelPath, "--keys", Keys("R Q\n")},
           QStringList{"run", "builtin:61", "--keys", keys}, QStringList{"run", LevelPath},
           QStringList{"verify", LevelPath, "--keys", keys, "--trace"},
-          QStringList{"verify", LevelPath, "--keys", keys, "--events"}, QStringList{"frobnicate"}}) {
+          QStringList{"verify", LevelPath, "--keys", keys, "--events"}, QStringList{"frobnicate"},
+          QStringList{"solve", LevelPath, "--threads", "0"}, QStringList{"solve", LevelPath, "--min-hold", "x"},
+          QStringList{"solve", LevelPath, "--max-frames"}}) {
         const TResult r = Cli(arguments);
         EXPECT_EQ(r.Exit, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(r.Error.count('\n'), 1) << r.Error.toStdString();
@@ -194,14 +218,6 @@ TEST_F(ZumbrelCli, InputsThatAreNoFilesOrTooLargeAreRefusedAtOnce)
         EXPECT_EQ(r.Error.count('\n'), 1) << r.Error.toStdString();
         EXPECT_TRUE(r.Error.contains(QLatin1String(c.Reason))) << r.Error.toStdString();
     }
-}
-
-// The frame budget holds even when one hold alone would exceed it.
-TEST_F(ZumbrelCli, SolveStopsAtItsFrameBudgetWhateverTheHold)
-{
-    const TResult r = Cli({"solve", "builtin:1", "--min-hold", "2147483647", "--max-frames", "1000"});
-    EXPECT_EQ(r.Exit, 1);
-    EXPECT_EQ(r.Error, "unsolved\n");
 }
 
 // The script is written through a temporary file: a full disk is reported

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "PixelsCalculation.h"
+#include "StageVariants.h"
 
 namespace {
 
@@ -281,6 +282,36 @@ TEST_F(PixelWorld, RestoreBringsBackEveryRemovedColour)
     EXPECT_EQ(G.Stage.Pixel(11, 10), BlueStage);
     EXPECT_EQ(G.Stage.Pixel(12, 10), 0u);  // gray was present: untouched
     EXPECT_EQ(G.GreenOn + G.BlueOn, 2);
+}
+
+// Copies of a game that share their switching results, as a search's do.
+TEST_F(PixelWorld, CopiesShareTheStagesThatSwitchingGives)
+{
+    Fill(300, 300, 309, 300, PinkStage);
+    G.PinkPoints = {{300, 300}, {301, 300}};
+    G.Stage.SetPixel(1, 1, MinusPinkCode);
+    G.Stage.SetPixel(2, 1, PlusPinkCode);
+    TStageVariants variants;
+    G.StageVariants = &variants;
+    TGame alone = G;  // switches on its own
+    alone.StageVariants = nullptr;
+    TGame first = G, second = G;
+    const auto touch = [](TGame& game, int x) { IsSolid(game, x, 1); };
+
+    touch(first, 1);
+    touch(second, 1);
+    touch(alone, 1);
+    EXPECT_TRUE(second.Stage.SharesPixelsWith(first.Stage));
+    EXPECT_TRUE(second.Stage == alone.Stage);
+    EXPECT_EQ(second.PinkOn, 0);
+
+    // Back on: the Stage before the switch is not the one they started
+    // from, yet the blocks come back alike.
+    touch(second, 2);
+    touch(alone, 2);
+    EXPECT_TRUE(second.Stage == alone.Stage);
+    EXPECT_EQ(second.Stage.Pixel(301, 300), PinkStage);
+    EXPECT_EQ(first.Stage.Pixel(301, 300), 0u) << "the other copy keeps its own state";
 }
 
 TEST_F(PixelWorld, ClearStageRectCoversBothEnds)

@@ -228,6 +228,16 @@ TEST_F(FlatFloor, CeilingStripTurnsTheRiseOnlyWhenSolid)
     }
 }
 
+// Only the ceiling band's probes reach the corner above the box's top; a
+// zone there acts, whatever else the band holds or lacks.
+TEST_F(FlatFloor, TheCeilingBandTouchesZonesInItsCorners)
+{
+    Place(100, F - 53);
+    Fill(129, F - 53 - 5, 129, F - 53 - 5, TapeCode);
+    Frame();
+    EXPECT_EQ(P().MaxWalkPower, 16);
+}
+
 TEST_F(TGameFixture, FallingOutRespawnsOnlyBeyondTheMargin)
 {
     // YSpeed -0.9 makes the gravity step leave Y where it is.

@@ -77,6 +77,17 @@ const char* ResultName(TPlayResult result)
     return "timeout";
 }
 
+// The work a search did, in frames rather than seconds.
+void PrintSolveStats(const TSolverResult& result)
+{
+    std::fprintf(stderr, "frames simulated %lld\n", static_cast<long long>(result.FramesSimulated));
+    std::fprintf(stderr, "states kept %lld\n", static_cast<long long>(result.StatesKept));
+    std::fprintf(stderr, "closest x=%.1Lf y=%.1Lf\n", result.ClosestX, result.ClosestY);
+    if (result.Solved)
+        std::fprintf(stderr, "first win frame=%lld after %lld frames simulated\n",
+                     static_cast<long long>(result.FirstWinFrame), static_cast<long long>(result.FramesToFirstWin));
+}
+
 }  // namespace
 
 int ScanCommand(const QStringList& arguments)
@@ -135,22 +146,30 @@ int RunCommand(const QStringList& arguments, bool verifyOnly)
 int SolveCommand(const QStringList& arguments)
 {
     if (arguments.isEmpty())
-        throw TBadInput(QStringLiteral("usage: zumbrel-cli solve LEVEL [--max-frames N] [--min-hold H] [--out FILE]"));
+        throw TBadInput(QStringLiteral("usage: zumbrel-cli solve LEVEL [--max-frames N] [--min-hold H] [--shortest] "
+                                   "[--threads T] [--stats] [--out FILE]"));
     TSolverOptions options;
     QString outPath;
+    bool stats = false;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& word = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
-        bool ok = hasValue;
+        bool ok = true;
         if (word == QLatin1String("--max-frames") && hasValue)
             options.MaxFrames = arguments[++i].toLongLong(&ok);
         else if (word == QLatin1String("--min-hold") && hasValue)
             options.MinHold = arguments[++i].toInt(&ok);
+        else if (word == QLatin1String("--threads") && hasValue)
+            options.Threads = arguments[++i].toInt(&ok);
         else if (word == QLatin1String("--out") && hasValue)
             outPath = arguments[++i];
+        else if (word == QLatin1String("--shortest"))
+            options.Shortest = true;
+        else if (word == QLatin1String("--stats"))
+            stats = true;
         else
             throw TBadInput(QStringLiteral("unexpected argument \"%1\"").arg(word));
-        if (!ok || options.MaxFrames < 1 || options.MinHold < 1)
+        if (!ok || options.MaxFrames < 1 || options.MinHold < 1 || options.Threads < 1)
             throw TBadInput(QStringLiteral("%1 needs a positive number").arg(word));
     }
     const TPictureResult level = LoadLevelArgument(arguments[0]);
@@ -158,6 +177,8 @@ int SolveCommand(const QStringList& arguments)
         throw TBadInput(level.Error);
 
     const TSolverResult result = SolveLevel(level.Picture, options);
+    if (stats)
+        PrintSolveStats(result);
     if (!result.Solved) {
         std::fprintf(stderr, "unsolved\n");
         return 1;

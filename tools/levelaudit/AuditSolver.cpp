@@ -25,5 +25,3 @@ std::vector<bool> SolverFindsWins(const std::vector<QImage>& pictures, std::int6
         thread.join();
     return {wins.begin(), wins.end()};
 }
-
-std::int64_t SolverOwnBudget() { return TSolverOptions().MaxFrames; }

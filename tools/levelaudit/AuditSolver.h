@@ -13,6 +13,3 @@
 // simulated per picture), searching several pictures at once on the given
 // number of threads.
 std::vector<bool> SolverFindsWins(const std::vector<QImage>& pictures, std::int64_t budget, int threads);
-
-// The budget the solver takes when given none.
-std::int64_t SolverOwnBudget();

@@ -10,9 +10,11 @@
 #include <optional>
 
 struct TAuditOptions {
-    // Frames the solver may simulate on each picture it searches: its own
-    // budget, the one the committed solutions were found within.
-    std::int64_t SolverBudget = SolverOwnBudget();
+    // Frames the solver may simulate on each picture it searches: every
+    // built-in level is held to being won within two million, with key runs
+    // of at least four frames, so an element is needed when the level is not
+    // won within that without it.
+    std::int64_t SolverBudget = 2'000'000;
     int Threads = 2;
     // How long a player stands still at the start without being hit: two
     // seconds at the game's 64 frames per second.
