@@ -188,8 +188,8 @@ void RestoreSwitchBlocks(TGame& g)
 const TPointList& SwitchBlocksOf(const TGame& game, TColour paint)
 {
     static const TPointList none;
-    for (const TSwitchRow& row : SwitchRows)
-        if (row.Paint == paint)
-            return game.*row.Points;
+    for (const TSwitchColour& colour : SwitchColours)
+        if (colour.Stage == paint)
+            return game.*colour.Points;
     return none;
 }

@@ -1,6 +1,7 @@
 // The level audit on small rooms made to keep or break its rules: a gate
-// whose switch is needed, a spare tape, a gun aimed at the start, and a
-// pillar that a plus switch brings back inside the player.
+// whose switch is needed, a spare tape, a gun aimed at the start, a ninja
+// that reaches a still player late enough and one that pounces at once, and
+// a pillar that a plus switch brings back inside the player.
 #include "ColourCodes.h"
 #include "Game.h"
 #include "LevelAudit.h"
@@ -53,6 +54,8 @@ TEST(LevelAudit, JudgesEachRuleOnRoomsMadeToKeepOrBreakIt)
         {"gate", nullptr, 1, 0},
         {"spare", "line 12: Tape at 480,310 is not needed: the level is won without it", 2, 1},
         {"gunfire", "a player standing still at the start is hit in frame 84", 0, 0},
+        {"chase", nullptr, 0, 0},
+        {"pounce", "a ninja catches a player standing still at the start in frame 26", 0, 0},
         {"lift", "frame 136: a plus switch restores 342 green pixels inside the player at 421,354", 2, 0},
     };
     for (const auto& c : cases) {

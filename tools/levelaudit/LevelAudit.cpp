@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -36,6 +37,18 @@ QString WithoutLine(const QString& source, int line)
     QStringList lines = source.split(QLatin1Char('\n'));
     lines[line - 1].prepend(QLatin1Char('#'));
     return lines.join(QLatin1Char('\n'));
+}
+
+// The level's source with its ninjas taken out, or nothing when it has none.
+std::optional<QString> WithoutChasers(const QString& source, const std::vector<TSourceStamp>& stamps)
+{
+    QString without = source;
+    for (const TSourceStamp& stamp : stamps)
+        if (stamp.Sticker == QLatin1String("Ninja"))
+            without = WithoutLine(without, stamp.Line);
+    if (without == source)
+        return std::nullopt;
+    return without;
 }
 
 TGame Headless()
@@ -109,6 +122,25 @@ void JudgeElements(TLevelAuditResult& result, const TAuditSubject& subject, cons
         result.Elements[i].Needed = !wins[i + 1];
 }
 
+// Standing still at the start: never hit for the whole stillness by
+// anything but a ninja, and not by a ninja before its grace is over.
+void JudgeStandingStill(TLevelAuditResult& result, const QString& source, const QImage& picture,
+                        const std::vector<TSourceStamp>& stamps, const TAuditOptions& options)
+{
+    const std::optional<QString> calm = WithoutChasers(source, stamps);
+    if (!calm) {
+        result.SpawnHitFrame = FirstHitStandingStill(picture, options.StillFrames);
+        return;
+    }
+    const TLevelSourceResult built = BuildLevelSource(*calm);
+    if (!built.Ok()) {
+        result.BuildError = QStringLiteral("without its ninjas: %1").arg(built.Error);
+        return;
+    }
+    result.SpawnHitFrame = FirstHitStandingStill(AsCommitted(built.Level.Design.Picture()), options.StillFrames);
+    result.ChaserHitFrame = FirstHitStandingStill(picture, options.ChaserGraceFrames);
+}
+
 }  // namespace
 
 bool IsRouteElement(const QString& sticker)
@@ -133,7 +165,7 @@ TLevelAuditResult AuditLevel(const TAuditSubject& subject, const TAuditOptions& 
     const QImage picture = AsCommitted(built.Level.Design.Picture());
     result.Content = TLevelContent::Of(subject.Number, picture);
     FindStart(result, picture);
-    result.SpawnHitFrame = FirstHitStandingStill(picture, options.StillFrames);
+    JudgeStandingStill(result, subject.Source, picture, built.Level.Stamps, options);
     if (subject.Solution)
         PlaySolution(result, picture, *subject.Solution, options.ShiftFrames);
     JudgeElements(result, subject, picture, built.Level.Stamps, options);

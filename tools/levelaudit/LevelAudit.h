@@ -19,6 +19,10 @@ struct TAuditOptions {
     // How long a player stands still at the start without being hit: two
     // seconds at the game's 64 frames per second.
     int StillFrames = 128;
+    // A ninja chases the player through walls, so no start keeps a still
+    // player out of its reach for long: it is judged apart, and must leave
+    // the player half a second to start running.
+    int ChaserGraceFrames = 32;
     // How far each key run of the solution is moved to measure precision.
     int ShiftFrames = 2;
 };

@@ -33,6 +33,9 @@ QStringList TLevelAuditResult::Problems() const
                             .arg(element.Stamp.Centre.y());
     if (SpawnHitFrame > 0)
         problems << QStringLiteral("a player standing still at the start is hit in frame %1").arg(SpawnHitFrame);
+    if (ChaserHitFrame > 0)
+        problems << QStringLiteral("a ninja catches a player standing still at the start in frame %1")
+                        .arg(ChaserHitFrame);
     for (const auto& restore : RestoresInside)
         problems << QStringLiteral("frame %1: a plus switch restores %2 %3 pixels inside the player at %4,%5")
                         .arg(restore.Frame)

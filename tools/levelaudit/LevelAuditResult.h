@@ -28,7 +28,8 @@ struct TLevelAuditResult {
     QString BuildError;  // the source does not build, or holds an accidental marker
     bool SolverWins = false;  // the solver finds a win in the level as it is
     std::vector<TElement> Elements;
-    std::int64_t SpawnHitFrame = 0;  // a player standing still at the start is hit then; 0: never
+    std::int64_t SpawnHitFrame = 0;   // a player standing still at the start is hit then; 0: never
+    std::int64_t ChaserHitFrame = 0;  // a ninja catches that player within its grace then; 0: never
     std::vector<TRestoreInsidePlayer::TFinding> RestoresInside;
     bool HasSolution = false;
     bool SolutionWins = false;

@@ -24,6 +24,15 @@ QString PrecisionCell(const TLevelAuditResult& level)
     return QStringLiteral("%1% (%2/%3)").arg(std::lround(*precision * 100)).arg(level.VariantsWon).arg(level.Variants);
 }
 
+QString SpawnCell(const TLevelAuditResult& level)
+{
+    if (level.SpawnHitFrame)
+        return QStringLiteral("**hit at %1**").arg(level.SpawnHitFrame);
+    if (level.ChaserHitFrame)
+        return QStringLiteral("**caught at %1**").arg(level.ChaserHitFrame);
+    return QStringLiteral("ok");
+}
+
 QString Row(const TLevelAuditResult& level)
 {
     const QStringList cells{
@@ -31,7 +40,7 @@ QString Row(const TLevelAuditResult& level)
         level.Title,
         level.World ? QString::number(level.World) : QStringLiteral("–"),
         ElementsCell(level),
-        level.SpawnHitFrame ? QStringLiteral("**hit at %1**").arg(level.SpawnHitFrame) : QStringLiteral("ok"),
+        SpawnCell(level),
         level.RestoresInside.empty() ? QStringLiteral("ok") : QStringLiteral("**%1**").arg(level.RestoresInside.size()),
         level.SolutionWins ? QString::number(level.RouteFrames) : QStringLiteral("**no win**"),
         PrecisionCell(level),
@@ -58,7 +67,7 @@ QString Summary(const TSetAuditResult& set)
                  .arg(set.Levels.size());
     lines << QStringLiteral("- Switches, zones and carriers not needed to win: %1 of %2.").arg(unneeded).arg(elements);
     lines << QStringLiteral("- Levels where standing still at the start is hit within two seconds: %1.")
-                 .arg(count([](const TLevelAuditResult& l) { return l.SpawnHitFrame > 0; }));
+                 .arg(count([](const TLevelAuditResult& l) { return l.SpawnHitFrame > 0 || l.ChaserHitFrame > 0; }));
     lines << QStringLiteral("- Levels whose solution has a plus switch restore blocks inside the player: %1.")
                  .arg(count([](const TLevelAuditResult& l) { return !l.RestoresInside.empty(); }));
     lines << QStringLiteral("- Levels starting in the bottom-left quarter: %1 (at most a third may).")
@@ -98,7 +107,8 @@ QString LevelsDocument(const TSetAuditResult& set, const TAuditOptions& options)
                "## The curve\n\n![Route length and precision per level](levels-curve.png)\n\n"
                "## The audit\n\n"
                "Elements: switches, zones and carriers that are needed, of those placed. Spawn: a player standing "
-               "still at the start for %3 frames. Restores inside: plus switches that bring blocks back inside the "
+               "still at the start for %3 frames, never hit but by a ninja, and by a ninja not within its first %7 "
+               "frames. Restores inside: plus switches that bring blocks back inside the "
                "player along the solution. Route: the frame in which the committed solution touches the crown. "
                "Precision: variants of the solution, each key run moved %4 frames earlier or later, that still win. "
                "Start: the centre of the player's box at the start, in picture pixels.\n\n"
@@ -108,5 +118,5 @@ QString LevelsDocument(const TSetAuditResult& set, const TAuditOptions& options)
                "## Contact sheet\n\n![Every level](levels.png)\n")
         .arg(options.SolverBudget)
         .arg(Summary(set), QString::number(options.StillFrames), QString::number(options.ShiftFrames),
-             rows.join(QLatin1Char('\n')), Findings(set));
+             rows.join(QLatin1Char('\n')), Findings(set), QString::number(options.ChaserGraceFrames));
 }
