@@ -28,6 +28,8 @@ public:
     explicit TCrownGuide(const TGame& scanned);
 
     bool CrownFound() const { return FCrownFound; }
+    // True when it knew no way from the start and lets the player drift.
+    bool DriftsAcrossGaps() const { return FDriftAcrossGaps; }
     // Frames from the game's player to the crown under the game's switches.
     double FramesToCrown(const TGame& game) const;
     // The same as if the player's top-left were at (x, y).

@@ -68,17 +68,21 @@ INSTANTIATE_TEST_SUITE_P(Heights, Ledges,
                                            TLedgeCase{"TwiceAJump", 220, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(Guide, GapsAreCrossedOnlyFalling)
+// A gap is crossed only falling; one too wide for that leaves the guide
+// without a way from the start, and it lets the player drift across it
+// instead: still a way, but one it had to make up.
+TEST_F(Guide, GapsAreCrossedOnlyFallingOrByDrifting)
 {
     // The ground is a platform on each side of a bottomless pit.
-    for (const auto& [gap, reachable] : {std::pair{100, true}, std::pair{320, false}}) {
+    for (const auto& [gap, jumped] : {std::pair{100, true}, std::pair{320, false}}) {
         Picture = TPictureBuilder();
         Picture.Fill(0, 400, 200, 449, Ground);
         Picture.Fill(200 + gap, 400, 649, 449, Ground);
         Picture.Fill(40, 340, 51, 341, StartCode);
         Picture.Fill(600, 340, 620, 399, CrownCode);
         Build();
-        EXPECT_EQ(From(100, Standing) < TCrownGuide::Unknown, reachable) << "gap " << gap;
+        EXPECT_LT(From(100, Standing), TCrownGuide::Unknown) << "gap " << gap;
+        EXPECT_EQ(Built->DriftsAcrossGaps(), !jumped) << "gap " << gap;
     }
 }
 
@@ -118,9 +122,10 @@ TEST_F(Guide, ACarriersPathHoldsThePlayerUp)
     Picture.Fill(150, 400, 549, 449, 0);
     Picture.Fill(600, 340, 620, 399, CrownCode);
     Build();
-    EXPECT_EQ(From(100, Standing), TCrownGuide::Unknown);
+    EXPECT_TRUE(Built->DriftsAcrossGaps());
     Picture.Fill(106, 402, 118, 403, SneakerCode);
     Build();
+    EXPECT_FALSE(Built->DriftsAcrossGaps());
     EXPECT_LT(From(100, Standing), TCrownGuide::Unknown);
 }
 
