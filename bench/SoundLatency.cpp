@@ -1,10 +1,12 @@
 // zumbrel-sound-latency measures how long an effect takes from the moment the
 // game plays it to the moment it comes out of the audio output. It needs an
 // output whose sound can be recorded again, such as a sound server's null
-// sink with its monitor as the default input:
+// sink with its monitor as the default input. The toolkit lists no monitor
+// among the inputs, so the monitor is passed through a source of its own:
 //
 //     pactl load-module module-null-sink sink_name=nullsink
-//     pactl set-default-sink nullsink && pactl set-default-source nullsink.monitor
+//     pactl load-module module-remap-source master=nullsink.monitor source_name=recorder
+//     pactl set-default-sink nullsink && pactl set-default-source recorder
 //     build/zumbrel-sound-latency [TRIALS]
 //
 // Each trial plays one effect into silence and finds its first loud sample in
