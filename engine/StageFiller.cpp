@@ -1,0 +1,212 @@
+#include "StageFiller.h"
+
+#include "Colour.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+// A premultiplied colour, alpha last, in floats from 0 to 1.
+using TPremultiplied = std::array<float, 4>;
+constexpr std::size_t Alpha = 3;
+
+// One pixel of a level of the pyramid: the sum of the known scenery under
+// it, each pixel weighted, and the sum of their weights (at most one).
+struct TSample {
+    TPremultiplied Sum{};
+    float Weight = 0;
+
+    TPremultiplied Mean() const
+    {
+        TPremultiplied mean = Sum;
+        for (float& channel : mean)
+            channel /= Weight;
+        return mean;
+    }
+};
+
+// One level of the pyramid, each the one below halved.
+struct TLevel {
+    int Width = 0;
+    int Height = 0;
+    std::vector<TSample> Samples;
+
+    TLevel(int width, int height) : Width(width), Height(height), Samples(std::size_t(width) * height) {}
+    TSample& At(int x, int y) { return Samples[std::size_t(y) * Width + x]; }
+    const TSample& At(int x, int y) const { return Samples[std::size_t(y) * Width + x]; }
+
+    // The mean at a point between pixel centres, blended from the four
+    // nearest: a smooth ramp rather than the blocks of a coarser level.
+    TPremultiplied MeanAt(float x, float y) const
+    {
+        x = std::clamp(x, 0.0f, float(Width - 1));
+        y = std::clamp(y, 0.0f, float(Height - 1));
+        const int left = int(x), top = int(y);
+        const int right = std::min(left + 1, Width - 1), bottom = std::min(top + 1, Height - 1);
+        const float fx = x - left, fy = y - top;
+        const TPremultiplied a = At(left, top).Mean(), b = At(right, top).Mean();
+        const TPremultiplied c = At(left, bottom).Mean(), d = At(right, bottom).Mean();
+        TPremultiplied mean{};
+        for (std::size_t i = 0; i < mean.size(); ++i)
+            mean[i] = (a[i] * (1 - fx) + b[i] * fx) * (1 - fy) + (c[i] * (1 - fx) + d[i] * fx) * fy;
+        return mean;
+    }
+};
+
+TPremultiplied Unpacked(TColour pixel)
+{
+    return {RedOf(pixel) / 255.0f, GreenOf(pixel) / 255.0f, BlueOf(pixel) / 255.0f, AlphaOf(pixel) / 255.0f};
+}
+
+// The footprints grown by the fade, inside the level.
+std::vector<QRect> Faded(const std::vector<QRect>& footprints, int reach, const QRect& level)
+{
+    std::vector<QRect> grown;
+    for (const QRect& footprint : footprints)
+        if (const QRect inside = footprint.adjusted(-reach, -reach, reach, reach) & level; !inside.isEmpty())
+            grown.push_back(inside);
+    return grown;
+}
+
+// The scenery known: every see-through pixel of the level outside the faded
+// footprints, clear ones included. Opaque pixels are ground or markers, not
+// scenery, and would smear their colour into the sky.
+TLevel KnownScenery(const QImage& stage, const QRect& level, const std::vector<QRect>& faded)
+{
+    TLevel known(level.width(), level.height());
+    for (int y = 0; y < known.Height; ++y) {
+        const auto* line = reinterpret_cast<const TColour*>(stage.constScanLine(y + level.top()));
+        for (int x = 0; x < known.Width; ++x)
+            if (const TColour pixel = line[x + level.left()]; AlphaOf(pixel) != 0xFF)
+                known.At(x, y) = {Unpacked(pixel), 1};
+    }
+    for (const QRect& area : faded)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                known.At(x - level.left(), y - level.top()) = {};
+    return known;
+}
+
+// Each level sums four pixels of the one below. Weights are capped at one,
+// so a pixel among many known ones is their mean and one near few still
+// takes them in full.
+TLevel Halved(const TLevel& fine)
+{
+    TLevel coarse((fine.Width + 1) / 2, (fine.Height + 1) / 2);
+    for (int y = 0; y < fine.Height; ++y)
+        for (int x = 0; x < fine.Width; ++x) {
+            TSample& sum = coarse.At(x / 2, y / 2);
+            const TSample& sample = fine.At(x, y);
+            for (std::size_t i = 0; i < sum.Sum.size(); ++i)
+                sum.Sum[i] += sample.Sum[i];
+            sum.Weight += sample.Weight;
+        }
+    for (TSample& sample : coarse.Samples)
+        if (sample.Weight > 1) {
+            for (float& channel : sample.Sum)
+                channel /= sample.Weight;
+            sample.Weight = 1;
+        }
+    return coarse;
+}
+
+// What a level lacks in weight is made up from the coarser one, complete
+// by then, so every pixel ends with a colour.
+void CompleteFrom(TLevel& fine, const TLevel& coarse)
+{
+    for (int y = 0; y < fine.Height; ++y)
+        for (int x = 0; x < fine.Width; ++x) {
+            TSample& sample = fine.At(x, y);
+            if (sample.Weight >= 1)
+                continue;
+            const TPremultiplied mean = coarse.MeanAt((x + 0.5f) / 2 - 0.5f, (y + 0.5f) / 2 - 0.5f);
+            for (std::size_t i = 0; i < mean.size(); ++i)
+                sample.Sum[i] += (1 - sample.Weight) * mean[i];
+            sample.Weight = 1;
+        }
+}
+
+// Pull and push: the known scenery averaged down a pyramid, and the gaps
+// filled back up it, each from the level above.
+TLevel Continued(TLevel known)
+{
+    std::vector<TLevel> pyramid;
+    pyramid.push_back(std::move(known));
+    while (pyramid.back().Width > 1 || pyramid.back().Height > 1)
+        pyramid.push_back(Halved(pyramid.back()));
+    // Nothing known: no scenery to continue.
+    if (TSample& top = pyramid.back().At(0, 0); top.Weight == 0)
+        top = {{}, 1};
+    for (std::size_t level = pyramid.size() - 1; level > 0; --level)
+        CompleteFrom(pyramid[level - 1], pyramid[level]);
+    return std::move(pyramid.front());
+}
+
+// How far the scenery is faded out at a point this many pixels outside a
+// footprint across and down: 1 inside it, 0 at the fade's reach and beyond,
+// the distance counted in straight steps and diagonal ones of one and a half.
+float FadedOut(int across, int down, int reach)
+{
+    const float distance = std::max(across, down) + 0.5f * std::min(across, down);
+    return 1 - std::min(distance / std::max(reach, 1), 1.0f);
+}
+
+// Per pixel of the level, how far its scenery is faded out: the most of
+// any footprint's.
+std::vector<float> FadedOutByFootprints(const std::vector<QRect>& footprints, int reach, const QRect& level)
+{
+    std::vector<float> out(std::size_t(level.width()) * level.height(), 0.0f);
+    for (const QRect& footprint : footprints) {
+        const QRect area = footprint.adjusted(-reach, -reach, reach, reach) & level;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int across = std::max({footprint.left() - x, x - footprint.right(), 0});
+                const int down = std::max({footprint.top() - y, y - footprint.bottom(), 0});
+                float& here = out[std::size_t(y - level.top()) * level.width() + x - level.left()];
+                here = std::max(here, FadedOut(across, down, reach));
+            }
+    }
+    return out;
+}
+
+// The scenery missing from a pixel whose scenery was faded out this far,
+// seen over white. What is left, the faded scenery, lies in front of it and
+// together they make the whole: left + (1 - left's alpha) * missing.
+QRgb MissingOverWhite(const TPremultiplied& scenery, float fadedOut)
+{
+    const float kept = 1 - fadedOut;
+    const float share = fadedOut / std::max(1 - kept * scenery[Alpha], 1e-6f);
+    const float clear = 1 - share * scenery[Alpha];
+    auto channel = [&](std::size_t i) { return int(std::lround(std::clamp(share * scenery[i] + clear, 0.0f, 1.0f) * 255)); };
+    return qRgb(channel(0), channel(1), channel(2));
+}
+
+}  // namespace
+
+TStageFiller::TStageFiller(const QImage& stage, const QRect& level)
+    : FStage(stage.convertToFormat(QImage::Format_ARGB32_Premultiplied)), FLevel(level & stage.rect())
+{
+}
+
+QImage TStageFiller::Make(const std::vector<QRect>& footprints, int fadeReach) const
+{
+    QImage filler(FStage.size(), QImage::Format_RGB32);
+    filler.fill(Qt::white);
+    const std::vector<QRect> faded = Faded(footprints, fadeReach, FLevel);
+    if (faded.empty())
+        return filler;
+    const TLevel scenery = Continued(KnownScenery(FStage, FLevel, faded));
+    const std::vector<float> fadedOut = FadedOutByFootprints(footprints, fadeReach, FLevel);
+    for (const QRect& area : faded)
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(filler.scanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const std::size_t at = std::size_t(y - FLevel.top()) * FLevel.width() + x - FLevel.left();
+                line[x] = MissingOverWhite(scenery.At(x - FLevel.left(), y - FLevel.top()).Mean(), fadedOut[at]);
+            }
+        }
+    return filler;
+}
