@@ -1,6 +1,7 @@
 #include "StageFiller.h"
 
 #include "Colour.h"
+#include "ColourCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -71,17 +72,49 @@ std::vector<QRect> Faded(const std::vector<QRect>& footprints, int reach, const 
     return grown;
 }
 
+// Soft rims of ground and stickers reach this far from their solid pixels.
+constexpr int RimWidth = 2;
+
+// Ground is opaque, and a sticker that stays in the scene is drawn in the
+// game's codes, partly see-through as they are: neither is scenery.
+bool IsScenery(TColour pixel)
+{
+    return AlphaOf(pixel) != 0xFF && !IsCodeValue(pixel);
+}
+
+// Which pixels of the level are not scenery or within a rim's width of one.
+std::vector<bool> NearNonScenery(const QImage& stage, const QRect& level)
+{
+    const int width = level.width(), height = level.height();
+    std::vector<bool> rows(std::size_t(width) * height, false);
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const TColour*>(stage.constScanLine(y + level.top()));
+        for (int x = 0; x < width; ++x)
+            if (!IsScenery(line[x + level.left()]))
+                for (int near = std::max(x - RimWidth, 0); near <= std::min(x + RimWidth, width - 1); ++near)
+                    rows[std::size_t(y) * width + near] = true;
+    }
+    std::vector<bool> near(rows.size(), false);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (rows[std::size_t(y) * width + x])
+                for (int other = std::max(y - RimWidth, 0); other <= std::min(y + RimWidth, height - 1); ++other)
+                    near[std::size_t(other) * width + x] = true;
+    return near;
+}
+
 // The scenery known: every see-through pixel of the level outside the faded
-// footprints, clear ones included. Opaque pixels are ground or markers, not
-// scenery, and would smear their colour into the sky.
+// footprints, clear ones included. Ground, stickers and their soft rims
+// would smear their colour into the sky.
 TLevel KnownScenery(const QImage& stage, const QRect& level, const std::vector<QRect>& faded)
 {
     TLevel known(level.width(), level.height());
+    const std::vector<bool> nearNonScenery = NearNonScenery(stage, level);
     for (int y = 0; y < known.Height; ++y) {
         const auto* line = reinterpret_cast<const TColour*>(stage.constScanLine(y + level.top()));
         for (int x = 0; x < known.Width; ++x)
-            if (const TColour pixel = line[x + level.left()]; AlphaOf(pixel) != 0xFF)
-                known.At(x, y) = {Unpacked(pixel), 1};
+            if (!nearNonScenery[std::size_t(y) * known.Width + x])
+                known.At(x, y) = {Unpacked(line[x + level.left()]), 1};
     }
     for (const QRect& area : faded)
         for (int y = area.top(); y <= area.bottom(); ++y)
