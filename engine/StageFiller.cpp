@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -14,19 +14,11 @@ namespace {
 using TPremultiplied = std::array<float, 4>;
 constexpr std::size_t Alpha = 3;
 
-// One pixel of a level of the pyramid: the sum of the known scenery under
-// it, each pixel weighted, and the sum of their weights (at most one).
+// One pixel of a level of the pyramid: the known scenery under it and its
+// weight, one when any is known (the sum then being their mean), else none.
 struct TSample {
     TPremultiplied Sum{};
     float Weight = 0;
-
-    TPremultiplied Mean() const
-    {
-        TPremultiplied mean = Sum;
-        for (float& channel : mean)
-            channel /= Weight;
-        return mean;
-    }
 };
 
 // One level of the pyramid, each the one below halved.
@@ -39,8 +31,9 @@ struct TLevel {
     TSample& At(int x, int y) { return Samples[std::size_t(y) * Width + x]; }
     const TSample& At(int x, int y) const { return Samples[std::size_t(y) * Width + x]; }
 
-    // The mean at a point between pixel centres, blended from the four
-    // nearest: a smooth ramp rather than the blocks of a coarser level.
+    // The colour at a point between pixel centres of a complete level (each
+    // weight one, so each sum is its mean), blended from the four nearest: a
+    // smooth ramp rather than the blocks of a coarser level.
     TPremultiplied MeanAt(float x, float y) const
     {
         x = std::clamp(x, 0.0f, float(Width - 1));
@@ -48,8 +41,10 @@ struct TLevel {
         const int left = int(x), top = int(y);
         const int right = std::min(left + 1, Width - 1), bottom = std::min(top + 1, Height - 1);
         const float fx = x - left, fy = y - top;
-        const TPremultiplied a = At(left, top).Mean(), b = At(right, top).Mean();
-        const TPremultiplied c = At(left, bottom).Mean(), d = At(right, bottom).Mean();
+        const TPremultiplied& a = At(left, top).Sum;
+        const TPremultiplied& b = At(right, top).Sum;
+        const TPremultiplied& c = At(left, bottom).Sum;
+        const TPremultiplied& d = At(right, bottom).Sum;
         TPremultiplied mean{};
         for (std::size_t i = 0; i < mean.size(); ++i)
             mean[i] = (a[i] * (1 - fx) + b[i] * fx) * (1 - fy) + (c[i] * (1 - fx) + d[i] * fx) * fy;
@@ -72,6 +67,9 @@ std::vector<QRect> Faded(const std::vector<QRect>& footprints, int reach, const 
     return grown;
 }
 
+// How far around a faded footprint the scenery is read to continue it.
+constexpr int Surroundings = 24;
+
 // Soft rims of ground and stickers reach this far from their solid pixels.
 constexpr int RimWidth = 2;
 
@@ -83,49 +81,50 @@ bool IsScenery(TColour pixel)
 }
 
 // Which pixels of the level are not scenery or within a rim's width of one.
-std::vector<bool> NearNonScenery(const QImage& stage, const QRect& level)
+std::vector<std::uint8_t> NearNonScenery(const QImage& stage, const QRect& level)
 {
     const int width = level.width(), height = level.height();
-    std::vector<bool> rows(std::size_t(width) * height, false);
+    std::vector<std::uint8_t> rows(std::size_t(width) * height, 0);
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const TColour*>(stage.constScanLine(y + level.top()));
         for (int x = 0; x < width; ++x)
             if (!IsScenery(line[x + level.left()]))
                 for (int near = std::max(x - RimWidth, 0); near <= std::min(x + RimWidth, width - 1); ++near)
-                    rows[std::size_t(y) * width + near] = true;
+                    rows[std::size_t(y) * width + near] = 1;
     }
-    std::vector<bool> near(rows.size(), false);
+    std::vector<std::uint8_t> near(rows.size(), 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (rows[std::size_t(y) * width + x])
                 for (int other = std::max(y - RimWidth, 0); other <= std::min(y + RimWidth, height - 1); ++other)
-                    near[std::size_t(other) * width + x] = true;
+                    near[std::size_t(other) * width + x] = 1;
     return near;
 }
 
-// The scenery known: every see-through pixel of the level outside the faded
+// The scenery known: every see-through pixel of the area outside the faded
 // footprints, clear ones included. Ground, stickers and their soft rims
 // would smear their colour into the sky.
 TLevel KnownScenery(const QImage& stage, const QRect& level, const std::vector<QRect>& faded)
 {
     TLevel known(level.width(), level.height());
-    const std::vector<bool> nearNonScenery = NearNonScenery(stage, level);
+    const std::vector<std::uint8_t> nearNonScenery = NearNonScenery(stage, level);
     for (int y = 0; y < known.Height; ++y) {
         const auto* line = reinterpret_cast<const TColour*>(stage.constScanLine(y + level.top()));
         for (int x = 0; x < known.Width; ++x)
             if (!nearNonScenery[std::size_t(y) * known.Width + x])
                 known.At(x, y) = {Unpacked(line[x + level.left()]), 1};
     }
-    for (const QRect& area : faded)
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
+    for (const QRect& area : faded) {
+        const QRect inside = area & level;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
                 known.At(x - level.left(), y - level.top()) = {};
+    }
     return known;
 }
 
-// Each level sums four pixels of the one below. Weights are capped at one,
-// so a pixel among many known ones is their mean and one near few still
-// takes them in full.
+// Each level sums four pixels of the one below, and takes the mean of the
+// known ones among them.
 TLevel Halved(const TLevel& fine)
 {
     TLevel coarse((fine.Width + 1) / 2, (fine.Height + 1) / 2);
@@ -146,8 +145,8 @@ TLevel Halved(const TLevel& fine)
     return coarse;
 }
 
-// What a level lacks in weight is made up from the coarser one, complete
-// by then, so every pixel ends with a colour.
+// What a level lacks is taken from the coarser one, complete by then, so
+// every pixel ends with a colour.
 void CompleteFrom(TLevel& fine, const TLevel& coarse)
 {
     for (int y = 0; y < fine.Height; ++y)
@@ -155,10 +154,7 @@ void CompleteFrom(TLevel& fine, const TLevel& coarse)
             TSample& sample = fine.At(x, y);
             if (sample.Weight >= 1)
                 continue;
-            const TPremultiplied mean = coarse.MeanAt((x + 0.5f) / 2 - 0.5f, (y + 0.5f) / 2 - 0.5f);
-            for (std::size_t i = 0; i < mean.size(); ++i)
-                sample.Sum[i] += (1 - sample.Weight) * mean[i];
-            sample.Weight = 1;
+            sample = {coarse.MeanAt((x + 0.5f) / 2 - 0.5f, (y + 0.5f) / 2 - 0.5f), 1};
         }
 }
 
@@ -187,22 +183,16 @@ float FadedOut(int across, int down, int reach)
     return 1 - std::min(distance / std::max(reach, 1), 1.0f);
 }
 
-// Per pixel of the level, how far its scenery is faded out: the most of
-// any footprint's.
-std::vector<float> FadedOutByFootprints(const std::vector<QRect>& footprints, int reach, const QRect& level)
+// How far the scenery of a pixel is faded out: the most of any footprint's.
+float FadedOutAt(int x, int y, const std::vector<QRect>& footprints, int reach)
 {
-    std::vector<float> out(std::size_t(level.width()) * level.height(), 0.0f);
+    float most = 0;
     for (const QRect& footprint : footprints) {
-        const QRect area = footprint.adjusted(-reach, -reach, reach, reach) & level;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const int across = std::max({footprint.left() - x, x - footprint.right(), 0});
-                const int down = std::max({footprint.top() - y, y - footprint.bottom(), 0});
-                float& here = out[std::size_t(y - level.top()) * level.width() + x - level.left()];
-                here = std::max(here, FadedOut(across, down, reach));
-            }
+        const int across = std::max({footprint.left() - x, x - footprint.right(), 0});
+        const int down = std::max({footprint.top() - y, y - footprint.bottom(), 0});
+        most = std::max(most, FadedOut(across, down, reach));
     }
-    return out;
+    return most;
 }
 
 // The scenery missing from a pixel whose scenery was faded out this far,
@@ -213,7 +203,7 @@ QRgb MissingOverWhite(const TPremultiplied& scenery, float fadedOut)
     const float kept = 1 - fadedOut;
     const float share = fadedOut / std::max(1 - kept * scenery[Alpha], 1e-6f);
     const float clear = 1 - share * scenery[Alpha];
-    auto channel = [&](std::size_t i) { return int(std::lround(std::clamp(share * scenery[i] + clear, 0.0f, 1.0f) * 255)); };
+    auto channel = [&](std::size_t i) { return int(std::clamp(share * scenery[i] + clear, 0.0f, 1.0f) * 255 + 0.5f); };
     return qRgb(channel(0), channel(1), channel(2));
 }
 
@@ -231,15 +221,21 @@ QImage TStageFiller::Make(const std::vector<QRect>& footprints, int fadeReach) c
     const std::vector<QRect> faded = Faded(footprints, fadeReach, FLevel);
     if (faded.empty())
         return filler;
-    const TLevel scenery = Continued(KnownScenery(FStage, FLevel, faded));
-    const std::vector<float> fadedOut = FadedOutByFootprints(footprints, fadeReach, FLevel);
-    for (const QRect& area : faded)
+    // Each faded footprint is continued from the scenery about it alone:
+    // the rest of the level is too far to matter, and costs time.
+    for (const QRect& area : faded) {
+        const QRect about = area.adjusted(-Surroundings, -Surroundings, Surroundings, Surroundings) & FLevel;
+        const TLevel scenery = Continued(KnownScenery(FStage, about, faded));
+        std::vector<QRect> near;
+        for (const QRect& footprint : footprints)
+            if (footprint.adjusted(-fadeReach, -fadeReach, fadeReach, fadeReach).intersects(area))
+                near.push_back(footprint);
         for (int y = area.top(); y <= area.bottom(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(filler.scanLine(y));
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const std::size_t at = std::size_t(y - FLevel.top()) * FLevel.width() + x - FLevel.left();
-                line[x] = MissingOverWhite(scenery.At(x - FLevel.left(), y - FLevel.top()).Mean(), fadedOut[at]);
-            }
+            for (int x = area.left(); x <= area.right(); ++x)
+                line[x] = MissingOverWhite(scenery.At(x - about.left(), y - about.top()).Sum,
+                                           FadedOutAt(x, y, near, fadeReach));
         }
+    }
     return filler;
 }

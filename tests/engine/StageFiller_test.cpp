@@ -1,5 +1,7 @@
 #include "StageFiller.h"
 
+#include "ColourCodes.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -81,37 +83,48 @@ TEST(StageFiller, MakesTheFadedSceneryWholeAndLeavesTheRestWhite)
     }
 }
 
-// What is not scenery gives nothing to a footprint: opaque ground beside
-// it, and pixels outside the level.
-TEST(StageFiller, ContinuesOnlySeeThroughPixelsOfTheLevel)
+// What is not scenery gives nothing to a footprint: ground beside it, the
+// soft rim of ground, a sticker drawn in the game's codes, and pixels
+// outside the level.
+TEST(StageFiller, ContinuesOnlyTheSceneryOfTheLevel)
 {
     constexpr QRgb Ground = 0xFF000000;
-    constexpr QRgb Sky = 0xA0204060;  // premultiplied
+    constexpr QRgb Rim = 0xC0101010;  // premultiplied, see-through
+    constexpr QRgb Sky = 0xA0204060;
     const QRgb skyOverWhite = Over(Sky, White);
+    const QRect below(0, Footprint.bottom() + 1, Width, 6);
+    const QRect belowRim(0, Footprint.bottom() + 1, Width, 1);
     struct TCase {
         const char* Name;
         QRect Level;
-        QRect Ground;  // opaque pixels laid over the sky
+        QRect Other;  // pixels of another colour laid over the sky
+        QRgb OtherColour;
         QRgb Expected;
     } const cases[] = {
-        {"ground below", QRect(0, 0, Width, Height), QRect(0, Footprint.bottom() + 1, Width, 6), skyOverWhite},
-        {"across the level's edge", QRect(0, 0, Width, Footprint.center().y()), QRect(), skyOverWhite},
-        {"no sky at all", QRect(0, 0, Width, Height), QRect(0, 0, Width, Height), White},
+        {"ground below", QRect(0, 0, Width, Height), below, Ground, skyOverWhite},
+        {"a code below", QRect(0, 0, Width, Height), below, TapeCode, skyOverWhite},
+        {"across the level's edge", QRect(0, 0, Width, Footprint.center().y()), QRect(), 0, skyOverWhite},
+        {"no sky at all", QRect(0, 0, Width, Height), QRect(0, 0, Width, Height), Ground, White},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        QImage stage(Width, Height, QImage::Format_ARGB32_Premultiplied);
-        stage.fill(0);
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x)
-                if (Footprint.contains(x, y) || !c.Level.contains(x, y))
-                    continue;  // cleared by the scan, or clear outside the level
-                else
-                    stage.setPixel(x, y, c.Ground.contains(x, y) ? Ground : Sky);
-        const QImage filler = TStageFiller(stage, c.Level).Make({Footprint}, 0);
-        const QRect filled = Footprint & c.Level;
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x)
-                ASSERT_LE(Distance(filler.pixel(x, y), filled.contains(x, y) ? c.Expected : White), 1) << x << "," << y;
-    }
+    for (const TCase& c : cases)
+        for (const bool rim : {false, true}) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(rim ? "with a rim" : "");
+            QImage stage(Width, Height, QImage::Format_ARGB32_Premultiplied);
+            stage.fill(0);
+            for (int y = 0; y < Height; ++y)
+                for (int x = 0; x < Width; ++x)
+                    if (Footprint.contains(x, y) || !c.Level.contains(x, y))
+                        continue;  // cleared by the scan, or clear outside the level
+                    else if (c.Other.contains(x, y))
+                        stage.setPixel(x, y, rim && belowRim.contains(x, y) ? Rim : c.OtherColour);
+                    else
+                        stage.setPixel(x, y, Sky);
+            const QImage filler = TStageFiller(stage, c.Level).Make({Footprint}, 0);
+            const QRect filled = Footprint & c.Level;
+            for (int y = 0; y < Height; ++y)
+                for (int x = 0; x < Width; ++x)
+                    ASSERT_LE(Distance(filler.pixel(x, y), filled.contains(x, y) ? c.Expected : White), 1)
+                        << x << "," << y;
+        }
 }
