@@ -14,26 +14,26 @@ namespace {
 using TPremultiplied = std::array<float, 4>;
 constexpr std::size_t Alpha = 3;
 
-// One pixel of a level of the pyramid: the known scenery under it and its
+// One pixel of a layer of the pyramid: the known scenery under it and its
 // weight, one when any is known (the sum then being their mean), else none.
 struct TSample {
     TPremultiplied Sum{};
     float Weight = 0;
 };
 
-// One level of the pyramid, each the one below halved.
-struct TLevel {
+// One layer of the pyramid, each the one below halved.
+struct TLayer {
     int Width = 0;
     int Height = 0;
     std::vector<TSample> Samples;
 
-    TLevel(int width, int height) : Width(width), Height(height), Samples(std::size_t(width) * height) {}
+    TLayer(int width, int height) : Width(width), Height(height), Samples(std::size_t(width) * height) {}
     TSample& At(int x, int y) { return Samples[std::size_t(y) * Width + x]; }
     const TSample& At(int x, int y) const { return Samples[std::size_t(y) * Width + x]; }
 
-    // The colour at a point between pixel centres of a complete level (each
+    // The colour at a point between pixel centres of a complete layer (each
     // weight one, so each sum is its mean), blended from the four nearest: a
-    // smooth ramp rather than the blocks of a coarser level.
+    // smooth ramp rather than the blocks of a coarser layer.
     TPremultiplied MeanAt(float x, float y) const
     {
         x = std::clamp(x, 0.0f, float(Width - 1));
@@ -80,15 +80,15 @@ bool IsScenery(TColour pixel)
     return AlphaOf(pixel) != 0xFF && !IsCodeValue(pixel);
 }
 
-// Which pixels of the level are not scenery or within a rim's width of one.
-std::vector<std::uint8_t> NearNonScenery(const QImage& stage, const QRect& level)
+// Which pixels of the area are not scenery or within a rim's width of one.
+std::vector<std::uint8_t> NearNonScenery(const QImage& stage, const QRect& area)
 {
-    const int width = level.width(), height = level.height();
+    const int width = area.width(), height = area.height();
     std::vector<std::uint8_t> rows(std::size_t(width) * height, 0);
     for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const TColour*>(stage.constScanLine(y + level.top()));
+        const auto* line = reinterpret_cast<const TColour*>(stage.constScanLine(y + area.top()));
         for (int x = 0; x < width; ++x)
-            if (!IsScenery(line[x + level.left()]))
+            if (!IsScenery(line[x + area.left()]))
                 for (int near = std::max(x - RimWidth, 0); near <= std::min(x + RimWidth, width - 1); ++near)
                     rows[std::size_t(y) * width + near] = 1;
     }
@@ -104,30 +104,30 @@ std::vector<std::uint8_t> NearNonScenery(const QImage& stage, const QRect& level
 // The scenery known: every see-through pixel of the area outside the faded
 // footprints, clear ones included. Ground, stickers and their soft rims
 // would smear their colour into the sky.
-TLevel KnownScenery(const QImage& stage, const QRect& level, const std::vector<QRect>& faded)
+TLayer KnownScenery(const QImage& stage, const QRect& area, const std::vector<QRect>& faded)
 {
-    TLevel known(level.width(), level.height());
-    const std::vector<std::uint8_t> nearNonScenery = NearNonScenery(stage, level);
+    TLayer known(area.width(), area.height());
+    const std::vector<std::uint8_t> nearNonScenery = NearNonScenery(stage, area);
     for (int y = 0; y < known.Height; ++y) {
-        const auto* line = reinterpret_cast<const TColour*>(stage.constScanLine(y + level.top()));
+        const auto* line = reinterpret_cast<const TColour*>(stage.constScanLine(y + area.top()));
         for (int x = 0; x < known.Width; ++x)
             if (!nearNonScenery[std::size_t(y) * known.Width + x])
-                known.At(x, y) = {Unpacked(line[x + level.left()]), 1};
+                known.At(x, y) = {Unpacked(line[x + area.left()]), 1};
     }
-    for (const QRect& area : faded) {
-        const QRect inside = area & level;
+    for (const QRect& footprint : faded) {
+        const QRect inside = footprint & area;
         for (int y = inside.top(); y <= inside.bottom(); ++y)
             for (int x = inside.left(); x <= inside.right(); ++x)
-                known.At(x - level.left(), y - level.top()) = {};
+                known.At(x - area.left(), y - area.top()) = {};
     }
     return known;
 }
 
-// Each level sums four pixels of the one below, and takes the mean of the
+// Each layer sums four pixels of the one below, and takes the mean of the
 // known ones among them.
-TLevel Halved(const TLevel& fine)
+TLayer Halved(const TLayer& fine)
 {
-    TLevel coarse((fine.Width + 1) / 2, (fine.Height + 1) / 2);
+    TLayer coarse((fine.Width + 1) / 2, (fine.Height + 1) / 2);
     for (int y = 0; y < fine.Height; ++y)
         for (int x = 0; x < fine.Width; ++x) {
             TSample& sum = coarse.At(x / 2, y / 2);
@@ -145,9 +145,9 @@ TLevel Halved(const TLevel& fine)
     return coarse;
 }
 
-// What a level lacks is taken from the coarser one, complete by then, so
+// What a layer lacks is taken from the coarser one, complete by then, so
 // every pixel ends with a colour.
-void CompleteFrom(TLevel& fine, const TLevel& coarse)
+void CompleteFrom(TLayer& fine, const TLayer& coarse)
 {
     for (int y = 0; y < fine.Height; ++y)
         for (int x = 0; x < fine.Width; ++x) {
@@ -159,18 +159,18 @@ void CompleteFrom(TLevel& fine, const TLevel& coarse)
 }
 
 // Pull and push: the known scenery averaged down a pyramid, and the gaps
-// filled back up it, each from the level above.
-TLevel Continued(TLevel known)
+// filled back up it, each from the layer above.
+TLayer Continued(TLayer known)
 {
-    std::vector<TLevel> pyramid;
+    std::vector<TLayer> pyramid;
     pyramid.push_back(std::move(known));
     while (pyramid.back().Width > 1 || pyramid.back().Height > 1)
         pyramid.push_back(Halved(pyramid.back()));
     // Nothing known: no scenery to continue.
     if (TSample& top = pyramid.back().At(0, 0); top.Weight == 0)
         top = {{}, 1};
-    for (std::size_t level = pyramid.size() - 1; level > 0; --level)
-        CompleteFrom(pyramid[level - 1], pyramid[level]);
+    for (std::size_t layer = pyramid.size() - 1; layer > 0; --layer)
+        CompleteFrom(pyramid[layer - 1], pyramid[layer]);
     return std::move(pyramid.front());
 }
 
@@ -219,13 +219,11 @@ QImage TStageFiller::Make(const std::vector<QRect>& footprints, int fadeReach) c
     QImage filler(FStage.size(), QImage::Format_RGB32);
     filler.fill(Qt::white);
     const std::vector<QRect> faded = Faded(footprints, fadeReach, FLevel);
-    if (faded.empty())
-        return filler;
     // Each faded footprint is continued from the scenery about it alone:
     // the rest of the level is too far to matter, and costs time.
     for (const QRect& area : faded) {
         const QRect about = area.adjusted(-Surroundings, -Surroundings, Surroundings, Surroundings) & FLevel;
-        const TLevel scenery = Continued(KnownScenery(FStage, about, faded));
+        const TLayer scenery = Continued(KnownScenery(FStage, about, faded));
         std::vector<QRect> near;
         for (const QRect& footprint : footprints)
             if (footprint.adjusted(-fadeReach, -fadeReach, fadeReach, fadeReach).intersects(area))
