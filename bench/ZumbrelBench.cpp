@@ -2,6 +2,7 @@
 // real built-in levels. Run build/zumbrel-bench (add --benchmark_format=json
 // for machine-readable output).
 #include "AllocationCounter.h"
+#include "Backdrop.h"
 #include "BenchLevels.h"
 #include "FramePainter.h"
 #include "Game.h"
@@ -9,6 +10,7 @@
 #include "PixelsCalculation.h"
 #include "PlayArea.h"
 #include "ScriptedPlay.h"
+#include "StageFiller.h"
 
 #include <QGuiApplication>
 
@@ -117,6 +119,23 @@ void BM_ScanLevel(benchmark::State& state)
         game.ComposeAndScan(level.Picture);
 }
 
+// The picture beneath the Stage, made once per start of a game: the level
+// with the most actors has the most holes to fill.
+void BM_StageFiller(benchmark::State& state)
+{
+    const TBenchLevel level = MostActorsLevel();
+    if (!Measurable(state, level))
+        return;
+    TGame game;
+    game.ComposeAndScan(level.Picture);
+    const QImage stage = game.Stage.Image();
+    for (auto _ : state) {
+        const TStageFiller filler(stage, QRect(LevelLeft, LevelTop, LevelWidth, LevelHeight));
+        benchmark::DoNotOptimize(filler.Make(*game.ClearedFootprints, TBackdrop::FootprintFade));
+    }
+    state.counters["holes"] = double(game.ClearedFootprints->size());
+}
+
 void BM_PaintPoints(benchmark::State& state)
 {
     const TBenchLevel level = MostSwitchPointsLevel();
@@ -163,6 +182,7 @@ BENCHMARK(BM_SimStepOnLevel)->Arg(1)->Arg(18)->Arg(33)->Arg(40)->Arg(52)->Arg(58
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawChangedFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFiller)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintPoints)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Solve)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

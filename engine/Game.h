@@ -8,9 +8,11 @@
 #include "ZumbrelActor.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TGame;
@@ -77,6 +79,11 @@ public:
     std::uint8_t BlueOn = 1;
     std::int32_t StartX = 0;
     std::int32_t StartY = 0;
+    // The Stage rectangles the scan cleared under the start and the stickers
+    // that vanish, for the window to mend the scenery lost there. Only the
+    // presentation reads them; play never does. Made anew by each scan, so
+    // the copies of a branched game share them.
+    std::shared_ptr<std::vector<QRect>> ClearedFootprints;
 
     QString CurrentLevelName;  // "Level7" for a built-in level, else empty
     std::int32_t FrameCount = 0;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -26,6 +27,13 @@ struct TScanMemory {
 // One memory per actor class, used by the classes whose markers stay.
 using TScanMemories = std::array<TScanMemory, ActorKinds.size()>;
 
+// Clears a sticker's footprint and remembers where, for the window.
+void ClearFootprint(TGame& g, std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H)
+{
+    ClearStageRect(g.Stage, X, Y, W, H);
+    g.ClearedFootprints->push_back(QRect(X, Y, W + 1, H + 1));
+}
+
 // A marker that stays is passed over near the last spawn of its class; any
 // other has its footprint cleared first, so one sticker makes one actor.
 void SpawnActor(TGame& g, const TActorKind& kind, TScanMemory& last, std::int32_t x, std::int32_t y)
@@ -34,7 +42,7 @@ void SpawnActor(TGame& g, const TActorKind& kind, TScanMemory& last, std::int32_
         return;
     const TMarkerFootprint& footprint = kind.Footprint;
     if (footprint.Clears())
-        ClearStageRect(g.Stage, x + footprint.X, y + footprint.Y, footprint.W, footprint.H);
+        ClearFootprint(g, x + footprint.X, y + footprint.Y, footprint.W, footprint.H);
     kind.Create(g, x + kind.SpawnOffset.X, y + kind.SpawnOffset.Y);
     last = {x + kind.Remembered.X, y + kind.Remembered.Y};
 }
@@ -52,7 +60,7 @@ void ScanPixel(TGame& g, TScanMemories& memory, std::int32_t x, std::int32_t y)
     case PinkStage: g.PinkPoints.push_back({x, y}); break;
     case BlueStage: g.BluePoints.push_back({x, y}); break;
     case StartCode:
-        ClearStageRect(g.Stage, x, y - 44, 29, 59);
+        ClearFootprint(g, x, y - 44, 29, 59);
         g.StartX = x;
         g.StartY = y - 44;
         break;
@@ -116,6 +124,7 @@ void ClearStageRect(TBitmap& stage, std::int32_t X, std::int32_t Y, std::int32_t
 void ScanLevel(TGame& g)
 {
     g.FreeArrays();
+    g.ClearedFootprints = std::make_shared<std::vector<QRect>>();
     g.GreenOn = g.YellowOn = g.GrayOn = g.PinkOn = g.BlueOn = 1;
     for (const TSwitchColour& colour : SwitchColours)
         (g.*colour.Points).clear();

@@ -32,9 +32,9 @@ TLayerView::TLayerView(const QRect& geometry, TSource source, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TLayerView::SetBackdrop(const QColor& colour)
+void TLayerView::SetBackdrop(const QImage& backdrop)
 {
-    FBackdrop = colour;
+    FBackdrop = backdrop;
     setAttribute(Qt::WA_OpaquePaintEvent);
     WholePictureChanged();
 }
@@ -68,7 +68,9 @@ void TLayerView::LayOverBackdrop(const QRegion& region)
         FOverBackdrop = QImage(size, QImage::Format_RGB32);
     QPainter painter(&FOverBackdrop);
     painter.setClipRegion(region);
-    painter.fillRect(FOverBackdrop.rect(), *FBackdrop);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, *FBackdrop);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!picture.isNull())
         painter.drawImage(0, 0, picture);
 }
@@ -94,7 +96,7 @@ void TLayerView::paintEvent(QPaintEvent* event)
     painter.scale(scale, scale);
     if (FDegrees != 0) {
         if (FBackdrop)
-            painter.fillRect(unscaled, *FBackdrop);
+            painter.drawImage(0, 0, *FBackdrop);
         const QPointF centre = QRectF(unscaled).center();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(centre);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -23,10 +22,10 @@ public:
 
     TLayerView(const QRect& geometry, TSource source, QWidget* parent);
 
-    // The layer paints all its pixels, the picture laid over this colour, so
-    // nothing under it is painted. It keeps that opaque picture, redone
-    // where the picture changes.
-    void SetBackdrop(const QColor& colour);
+    // The layer paints all its pixels, the picture laid over this opaque
+    // one of the same size, so nothing under it is painted. It keeps the
+    // result, redone where the picture changes.
+    void SetBackdrop(const QImage& backdrop);
 
     // These pixels of the picture changed.
     void PictureChanged(const QRegion& region);
@@ -43,6 +42,6 @@ private:
 
     TSource FSource;
     qreal FDegrees = 0;
-    std::optional<QColor> FBackdrop;
+    std::optional<QImage> FBackdrop;
     QImage FOverBackdrop;  // the picture over the backdrop, when there is one
 };

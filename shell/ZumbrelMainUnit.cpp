@@ -1,5 +1,6 @@
 #include "ZumbrelMainUnit.h"
 
+#include "Backdrop.h"
 #include "ContentScale.h"
 #include "FramePainter.h"
 #include "FrameTimeOverlay.h"
@@ -15,6 +16,7 @@
 #include "ProgramCaption.h"
 #include "ProgressText.h"
 #include "Rectangle.h"
+#include "StageFiller.h"
 #include "ScriptedPlay.h"
 #include "StageChanges.h"
 
@@ -156,7 +158,9 @@ void TZumbrelForm::CreatePlayLayers()
     const QRect levelRect(LevelLeft, LevelTop, LevelWidth, LevelHeight);
     Stage = new TLayerView(levelRect, [this] { return Game.Stage.Image(); }, this);
     Stage->setObjectName(QStringLiteral("Stage"));
-    Stage->SetBackdrop(Qt::white);
+    QImage white(PlayAreaWidth, PlayAreaHeight, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    Stage->SetBackdrop(white);
     Ghost = new TLayerView(levelRect, [this] { return FGhost.Picture(); }, this);
     Ghost->setObjectName(QStringLiteral("Ghost"));
     Ghost->hide();
@@ -425,6 +429,7 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
     Stage->setGeometry(playArea);
     Animation->setGeometry(playArea);
     Ghost->setGeometry(playArea);
+    ShowSceneryBehindStage();
     for (TLayerView* layer : {Stage, Ghost, Animation})
         layer->WholePictureChanged();
     // A first frame that already left the game has shown the next screen.
@@ -433,6 +438,14 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
         ShowTitle();
     }
     ReflectGame();
+}
+
+// The scenery the scan cleared, continued beneath the Stage from around it,
+// so the level's faded holes show the sky and hills they were cut from.
+void TZumbrelForm::ShowSceneryBehindStage()
+{
+    const TStageFiller filler(Game.Stage.Image(), QRect(LevelLeft, LevelTop, LevelWidth, LevelHeight));
+    Stage->SetBackdrop(filler.Make(*Game.ClearedFootprints, TBackdrop::FootprintFade));
 }
 
 // The card names the level and its best time, and goes by itself; a game

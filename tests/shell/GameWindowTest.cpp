@@ -6,6 +6,7 @@
 #include "LinkLabel.h"
 #include "PictureCodec.h"
 #include "PictureView.h"
+#include "PlayArea.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -240,6 +241,33 @@ TEST_F(GameWindow, PlayAreaRepaintsOnlyWhatMoved)
     EXPECT_GT(stage.Pixels, player.width() * player.height()) << "the old and the new place";
     EXPECT_LT(stage.Pixels, 3 * player.width() * player.height()) << "and nothing else";
     EXPECT_EQ(window.Pixels, 0);
+}
+
+// The scan clears the scenery under the start; the play area shows the sky
+// continued there rather than a pale square of the window's white.
+TEST_F(GameWindow, SceneryShowsWhereTheStartWasCleared)
+{
+    constexpr QRgb Sky = 0x60203850;  // premultiplied, see-through
+    ASSERT_FALSE(IsCodeValue(Sky));
+    QImage level = FloorLevel();
+    for (int y = 0; y < level.height(); ++y)
+        for (int x = 0; x < level.width(); ++x)
+            if (level.pixel(x, y) == 0)
+                level.setPixel(x, y, Sky);
+    ASSERT_EQ(SaveLevelPicture(level, Levels.filePath(QStringLiteral("LEVEL7"))), QString());
+    TZumbrelForm& form = OpenForm();
+    form.BuiltInLevelFolder = Levels.path();
+    form.CreditTimerTimer();
+    Click(Tile(7));
+    ASSERT_EQ(form.Game.ClearedFootprints->size(), 1u);
+    const QPoint cleared = form.Game.ClearedFootprints->front().center();
+    const QImage shown = Control("Stage")->grab().toImage();
+    const QRgb farAway = shown.pixel(LevelLeft + 500, LevelTop + 100);
+    EXPECT_NE(farAway, QColor(Qt::white).rgb());
+    const QRgb there = shown.pixel(cleared);
+    EXPECT_NEAR(qRed(there), qRed(farAway), 1);
+    EXPECT_NEAR(qGreen(there), qGreen(farAway), 1);
+    EXPECT_NEAR(qBlue(there), qBlue(farAway), 1);
 }
 
 TEST_F(GameWindow, F3ShowsFrameTimesOverAGameOnly)
