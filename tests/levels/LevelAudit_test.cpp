@@ -174,7 +174,8 @@ TEST(LevelsDocument, SumsUpAndListsTheFindings)
     for (const char* expected : {
              "- Levels passing every rule: 1 of 2.",
              "- Switches, zones and carriers not needed to win: 1 of 3.",
-             "- Levels where standing still at the start is hit within two seconds: 1.",
+             "- Levels where a player standing still at the start is hit within two seconds, or by a ninja "
+             "within half a second: 1.",
              "- Levels starting in the bottom-left quarter: 1 (at most a third may).",
              "- Content table: **broken**, see the findings.",
              "| 1 | Good | – | 1/1 | ok | ok | 300 | 75% (3/4) | 0,0 | pass |",

@@ -66,7 +66,8 @@ QString Summary(const TSetAuditResult& set)
                  .arg(count([](const TLevelAuditResult& l) { return l.Passed(); }))
                  .arg(set.Levels.size());
     lines << QStringLiteral("- Switches, zones and carriers not needed to win: %1 of %2.").arg(unneeded).arg(elements);
-    lines << QStringLiteral("- Levels where standing still at the start is hit within two seconds: %1.")
+    lines << QStringLiteral("- Levels where a player standing still at the start is hit within two seconds, "
+                            "or by a ninja within half a second: %1.")
                  .arg(count([](const TLevelAuditResult& l) { return l.SpawnHitFrame > 0 || l.ChaserHitFrame > 0; }));
     lines << QStringLiteral("- Levels whose solution has a plus switch restore blocks inside the player: %1.")
                  .arg(count([](const TLevelAuditResult& l) { return !l.RestoresInside.empty(); }));
