@@ -1,5 +1,6 @@
 #include "StartHere.h"
 
+#include "ActorTable.h"
 #include "ColourCodes.h"
 #include "Nearest.h"
 
@@ -7,14 +8,10 @@
 
 namespace {
 
-// The Zumbrel's box, and where a start marker pixel lies in it: the scan
-// puts the box's top-left 44 rows above the marker and clears the box's
-// area from there, 29 x 59 pixels.
+// The Zumbrel's box; the start marker lies in it as the scan reads it.
 constexpr int ZumbrelWidth = 30;
 constexpr double ZumbrelHalfHeight = 26.5;
-constexpr int MarkerBelowTop = 44;
-constexpr int ClearedWidth = 29;
-constexpr int ClearedHeight = 59;
+constexpr int MarkerBelowTop = -StartFootprint.Y;
 
 void Clear(QImage& picture, const QRect& area)
 {
@@ -33,7 +30,7 @@ QImage WithStartAt(const QImage& design, QPointF centre)
     for (int y = 0; y < design.height(); ++y)
         for (int x = 0; x < design.width(); ++x)
             if (design.pixel(x, y) == StartCode)
-                Clear(played, QRect(x, y - MarkerBelowTop, ClearedWidth, ClearedHeight));
+                Clear(played, QRect(x, y - MarkerBelowTop, StartFootprint.W, StartFootprint.H));
     const int x = std::clamp(nearest(centre.x() - ZumbrelWidth / 2.0), 0, played.width() - 1);
     const int y = std::clamp(nearest(centre.y() - ZumbrelHalfHeight + MarkerBelowTop), 0, played.height() - 1);
     played.setPixel(x, y, StartCode);

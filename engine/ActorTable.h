@@ -60,6 +60,10 @@ struct TMarkerFootprint {
     bool Clears() const { return W >= 0; }
 };
 
+// The start marker: the Zumbrel's box has its top-left 44 rows above the
+// marker, and the scan clears the box's area from there.
+inline constexpr TMarkerFootprint StartFootprint{0, -44, 29, 59};
+
 struct TActorPlace {
     long double X = 0;
     long double Y = 0;

@@ -60,9 +60,9 @@ void ScanPixel(TGame& g, TScanMemories& memory, std::int32_t x, std::int32_t y)
     case PinkStage: g.PinkPoints.push_back({x, y}); break;
     case BlueStage: g.BluePoints.push_back({x, y}); break;
     case StartCode:
-        ClearFootprint(g, x, y - 44, 29, 59);
-        g.StartX = x;
-        g.StartY = y - 44;
+        ClearFootprint(g, x + StartFootprint.X, y + StartFootprint.Y, StartFootprint.W, StartFootprint.H);
+        g.StartX = x + StartFootprint.X;
+        g.StartY = y + StartFootprint.Y;
         break;
     default:
         if (AlphaOf(pixel) == 0xFF)

@@ -4,12 +4,11 @@
 #include "BuiltInLevels.h"
 #include "FramePainter.h"
 #include "Game.h"
+#include "GoldenTraces.h"
 #include "KeyScript.h"
 #include "PictureCodec.h"
 #include "PlayArea.h"
 #include "ScriptedPlay.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -50,10 +49,7 @@ protected:
 TEST_P(IncrementalPainting, ShowsWhatAWholeRepaintShowsThroughTheSolution)
 {
     const int number = GetParam();
-    QFile file(QStringLiteral(ZUMBREL_SOLUTIONS_DIR "/LEVEL%1.keys").arg(number));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    const TKeyScriptResult parsed = TKeyScript::Parse(QString::fromUtf8(file.readAll()));
-    ASSERT_TRUE(parsed.Ok()) << parsed.Error.toStdString();
+    const TKeyScript solution = ReadSolution(number, QStringLiteral(ZUMBREL_SOLUTIONS_DIR));
     const TPictureResult level = LoadLevelPicture(BuiltInLevelResource(number));
     ASSERT_TRUE(level.Ok());
 
@@ -61,7 +57,7 @@ TEST_P(IncrementalPainting, ShowsWhatAWholeRepaintShowsThroughTheSolution)
     const auto onFrame = [&](std::int64_t frame, TFrameState state) {
         Paint(game, frame % ComparedEvery == 0 || state == TFrameState::Won, frame);
     };
-    const TPlayOutcome outcome = PlayScript(game, level.Picture, parsed.Script, parsed.Script.FrameCount() + 100,
+    const TPlayOutcome outcome = PlayScript(game, level.Picture, solution, solution.FrameCount() + 100,
                                             onFrame, [&](std::int64_t frame) { Paint(game, false, frame); });
     ASSERT_EQ(outcome.Result, TPlayResult::Won);
     for (int step = 0; game.WinEnabled && step < CelebrationStepLimit; ++step) {

@@ -2,11 +2,10 @@
 // through the real game, touches the crown.
 #include "BuiltInLevels.h"
 #include "Game.h"
+#include "GoldenTraces.h"
 #include "KeyScript.h"
 #include "PictureCodec.h"
 #include "ScriptedPlay.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -17,14 +16,10 @@ class Solution : public ::testing::TestWithParam<int> {};
 TEST_P(Solution, WinsItsLevel)
 {
     const int number = GetParam();
-    QFile file(QStringLiteral(ZUMBREL_SOLUTIONS_DIR "/LEVEL%1.keys").arg(number));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    const TKeyScriptResult parsed = TKeyScript::Parse(QString::fromUtf8(file.readAll()));
-    ASSERT_TRUE(parsed.Ok()) << parsed.Error.toStdString();
-    const TKeyScript* script = &parsed.Script;
+    const TKeyScript script = ReadSolution(number, QStringLiteral(ZUMBREL_SOLUTIONS_DIR));
 
     // Every run of keys is held long enough for a person to play it.
-    for (const TKeyScript::TRun& run : script->Runs())
+    for (const TKeyScript::TRun& run : script.Runs())
         EXPECT_GE(run.Count, 4);
 
     const TPictureResult level = LoadLevelPicture(BuiltInLevelResource(number));
@@ -32,7 +27,7 @@ TEST_P(Solution, WinsItsLevel)
     TGame game;
     // A little slack after the script: the last keys may still carry the
     // player into the crown once they are released.
-    const TPlayOutcome outcome = PlayScript(game, level.Picture, *script, script->FrameCount() + 100);
+    const TPlayOutcome outcome = PlayScript(game, level.Picture, script, script.FrameCount() + 100);
     EXPECT_EQ(outcome.Result, TPlayResult::Won);
 }
 

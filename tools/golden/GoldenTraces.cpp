@@ -82,17 +82,6 @@ QString PictureHash(const QImage& picture)
                                           qsizetype(picture.sizeInBytes())));
 }
 
-TKeyScript ReadSolution(int level, const QString& solutionsFolder)
-{
-    QFile file(QStringLiteral("%1/LEVEL%2.keys").arg(solutionsFolder).arg(level));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(qPrintable(file.fileName() + QStringLiteral(": ") + file.errorString()));
-    const TKeyScriptResult parsed = TKeyScript::Parse(QString::fromUtf8(file.readAll()));
-    if (!parsed.Ok())
-        throw std::runtime_error(qPrintable(file.fileName() + QStringLiteral(": ") + parsed.Error));
-    return parsed.Script;
-}
-
 // A play of one script, mirroring PlayScript frame for frame, that also
 // paints the output of the chosen frames as the window would.
 class TGoldenPlay {
@@ -189,6 +178,17 @@ private:
 };
 
 }  // namespace
+
+TKeyScript ReadSolution(int level, const QString& solutionsFolder)
+{
+    QFile file(QStringLiteral("%1/LEVEL%2.keys").arg(solutionsFolder).arg(level));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(qPrintable(file.fileName() + QStringLiteral(": ") + file.errorString()));
+    const TKeyScriptResult parsed = TKeyScript::Parse(QString::fromUtf8(file.readAll()));
+    if (!parsed.Ok())
+        throw std::runtime_error(qPrintable(file.fileName() + QStringLiteral(": ") + parsed.Error));
+    return parsed.Script;
+}
 
 TKeyScript RandomKeyScript(std::uint64_t seed, std::int64_t frames)
 {

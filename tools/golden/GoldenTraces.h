@@ -21,6 +21,10 @@ struct TGoldenScript {
     std::int64_t MaxFrames = 0;
 };
 
+// The committed solution of a level; throws with the file's name and the
+// reason when it cannot be read.
+TKeyScript ReadSolution(int level, const QString& solutionsFolder);
+
 // The solution read from solutionsFolder, then the random scripts.
 std::vector<TGoldenScript> GoldenScripts(int level, const QString& solutionsFolder);
 
