@@ -1,7 +1,8 @@
 // zumbrel-windowbench LEVEL SECONDS [--walk]: the cost of the real window
 // playing a built-in level, as the player's machine pays it. The window runs
 // on the platform QT_QPA_PLATFORM names (offscreen when there is no display;
-// run it under Xvfb to include the X server's round trips). The player stands
+// run it under Xvfb to include the X server's round trips) with the game's
+// sound on the default audio output, if there is one. The player stands
 // still, or with --walk walks right and left and jumps now and then. After a
 // warm-up that lets the title card go, it reports
 //   - CPU time per frame and the share of one core (user + system time of
@@ -17,12 +18,16 @@
 #include "SocketRepaints.h"
 #include "PictureCodec.h"
 #include "ProgressFile.h"
+#include "SoundPlayer.h"
+#include "SoundSettings.h"
+#include "WindowSounds.h"
 #include "ZumbrelMainUnit.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QPaintEvent>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -169,8 +174,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zumbrel-windowbench: no built-in level %s, or no time to run\n", argv[1]);
         return UsageErrorExit;
     }
+    // The sound as the game has it: music and effects go to the default
+    // output, where there is one, with the default settings.
+    QSettings settings(dataHome.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    TSoundPlayer sounds(TSoundSettings::Load(settings));
     const TProgressFile progressFile(TProgressFile::DefaultPath());
     TZumbrelForm form(progressFile, progressFile.Load().ProgressText);
+    new TWindowSounds(form, sounds, settings);
     form.show();
 
     TPaintCounter playArea;
@@ -210,6 +220,7 @@ int main(int argc, char** argv)
     std::printf("level %d, %s, %.1f s on %s%s\n", levelNumber, walking ? "walking" : "standing", wall,
                 qPrintable(QGuiApplication::platformName()),
                 form.Game.Running() ? "" : " (the game ended early)");
+    std::printf("sound                %s\n", sounds.Audible() ? "on the default output" : "none (no output)");
     std::printf("frames               %zu (%.2f a second), %d hits or falls\n", frameTimes.size(),
                 double(frameTimes.size()) / wall, mishaps.Mishaps);
     std::printf("cpu per frame        %.1f us\n", cpu / frames * 1e6);

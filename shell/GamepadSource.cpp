@@ -3,7 +3,7 @@
 #include "InputMap.h"
 #include "KeyFeed.h"
 
-#include <QTimer>
+#include "PiggybackTimer.h"
 
 #include <SDL.h>
 
@@ -26,7 +26,7 @@ struct TGamepadSource::TPad {
     bool StartHeld = false;
 };
 
-TGamepadSource::TGamepadSource(TKeyFeed& feed, QObject* parent) : QObject(parent), FFeed(feed), FTimer(new QTimer(this))
+TGamepadSource::TGamepadSource(TKeyFeed& feed, QObject* parent) : QObject(parent), FFeed(feed), FTimer(new TPiggybackTimer(this))
 {
     // No SDL window ever has the focus; the pads are read all the same.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -36,9 +36,8 @@ TGamepadSource::TGamepadSource(TKeyFeed& feed, QObject* parent) : QObject(parent
     FStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!FStarted)
         return;
-    FTimer->setInterval(PollIntervalMs);
-    connect(FTimer, &QTimer::timeout, this, &TGamepadSource::Poll);
-    FTimer->start();
+    connect(FTimer, &TPiggybackTimer::Due, this, &TGamepadSource::Poll);
+    FTimer->SetLongestGap(PlugCheckInterval);
 }
 
 TGamepadSource::~TGamepadSource()
@@ -62,6 +61,7 @@ void TGamepadSource::Poll()
     }
     for (auto& [instanceId, pad] : FPads)
         Update(instanceId, *pad);
+    FTimer->SetLongestGap(FPads.empty() ? PlugCheckInterval : PollInterval);
 }
 
 void TGamepadSource::Open(int deviceIndex)

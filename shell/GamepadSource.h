@@ -2,10 +2,11 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <map>
 
-class QTimer;
 class TKeyFeed;
+class TPiggybackTimer;
 
 // A step on the level grid, from a gamepad.
 enum class TPadStep { Left, Right, Up, Down, Confirm };
@@ -14,12 +15,16 @@ enum class TPadStep { Left, Right, Up, Down, Confirm };
 // walk, A jumps, Back leaves, each fed into the game's keyboard table like
 // a key; Start pauses and resumes a game. Pads
 // come and go while the program runs. Directions and A also step through
-// the level grid.
+// the level grid. The pads are read whenever the program is about to sleep
+// (in a game, after every frame) and at least every PollInterval while one is
+// plugged in; with none, only now and then for one coming.
 class TGamepadSource : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int PollIntervalMs = 4;
+    // A frame's length: a pad is read as often as the game reads the keys.
+    static constexpr std::chrono::milliseconds PollInterval{16};
+    static constexpr std::chrono::milliseconds PlugCheckInterval{500};
     // How far the stick must lean to count, of 32767.
     static constexpr int StickDeadZone = 12000;
 
@@ -41,7 +46,7 @@ private:
     void Update(int instanceId, TPad& pad);
 
     TKeyFeed& FFeed;
-    QTimer* FTimer;
+    TPiggybackTimer* FTimer;
     bool FStarted = false;
     std::map<int, TPad*> FPads;  // by SDL instance id
 };

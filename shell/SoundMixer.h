@@ -29,6 +29,9 @@ public:
     void Mix(std::int16_t* out, std::size_t count);
 
     std::size_t VoiceCount() const { return FVoices.size(); }
+    // Whether the mix is silence and stays so until something new plays: no
+    // effect and no tune.
+    bool Silent() const { return FVoices.empty() && !FMusic; }
 
 private:
     struct TVoice {

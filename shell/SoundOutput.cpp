@@ -1,5 +1,6 @@
 #include "SoundOutput.h"
 
+#include "PiggybackTimer.h"
 #include "SoundMixer.h"
 #include "WaveFile.h"
 
@@ -10,7 +11,6 @@
 #include <QMediaDevices>
 #include <QTimer>
 
-#include <vector>
 
 namespace {
 
@@ -52,10 +52,21 @@ QAudioFormat SoundFormat()
 }
 
 constexpr int BytesPerSample = 2;
-constexpr qsizetype QueuedBytes = qsizetype(SoundSampleRate) * TSoundOutput::QueuedMs / 1000 * BytesPerSample;
-// Well within the queue's length, so the queue never runs dry between two
+constexpr qsizetype SamplesIn(int ms)
+{
+    return qsizetype(SoundSampleRate) * ms / 1000;
+}
+constexpr qsizetype QueuedBytes = SamplesIn(TSoundOutput::QueuedMs) * BytesPerSample;
+// Room for less than this is left for the next feed: a write wakes the audio
+// library's thread, so a few larger writes cost less than many small ones.
+constexpr qsizetype LeastFeedSamples = SamplesIn(4);
+// Longer than a frame, so in a game the frames' own wake-ups do all the
+// feeding; well within the queue's length, so it never runs dry between two
 // feeds.
-constexpr int FeedIntervalMs = 5;
+constexpr std::chrono::milliseconds LongestFeedGap{20};
+// Once the last sound's tail has left the queue, the output is paused, and
+// with it the audio library's own timers and thread.
+constexpr int DrainMs = 2 * TSoundOutput::QueuedMs;
 
 }  // namespace
 
@@ -77,30 +88,44 @@ std::unique_ptr<TSoundOutput> TSoundOutput::Open(TSoundMixer& mixer)
 }
 
 TSoundOutput::TSoundOutput(TSoundMixer& mixer)
-    : FMixer(mixer), FSink(new QAudioSink(DefaultDevice(), SoundFormat(), this)), FFeedTimer(new QTimer(this))
+    : FMixer(mixer), FSink(new QAudioSink(DefaultDevice(), SoundFormat(), this)), FFeeds(new TPiggybackTimer(this)),
+      FDrain(new QTimer(this))
 {
     FSink->setBufferSize(QueuedBytes);
     const TQuietMessages quiet;
     FQueue = FSink->start();
     if (!FQueue)
         return;
-    FFeedTimer->setTimerType(Qt::PreciseTimer);
-    FFeedTimer->setInterval(FeedIntervalMs);
-    connect(FFeedTimer, &QTimer::timeout, this, &TSoundOutput::Feed);
-    FFeedTimer->start();
+    FDrain->setSingleShot(true);
+    FDrain->setInterval(DrainMs);
+    connect(FDrain, &QTimer::timeout, FSink, &QAudioSink::suspend);
+    connect(FFeeds, &TPiggybackTimer::Due, this, &TSoundOutput::Feed);
     Feed();
 }
 
-// Mixes exactly as much as the queue has room for: mixing further ahead
-// would only make new effects wait.
+// Runs whenever the program is about to sleep, so whatever the last events
+// played is queued at once. With nothing to hear the queue runs dry, the
+// output pauses and nothing wakes at all until the next sound starts. Mixes
+// only as much as the queue has room for: mixing further ahead would only
+// make new effects wait.
 void TSoundOutput::Feed()
 {
-    const qsizetype room = FSink->bytesFree() / BytesPerSample;
-    if (room <= 0)
+    if (FMixer.Silent()) {
+        FFeeds->SetLongestGap(std::nullopt);
+        if (FSink->state() != QAudio::SuspendedState && !FDrain->isActive())
+            FDrain->start();
         return;
-    std::vector<std::int16_t> samples(std::size_t(room), 0);
-    FMixer.Mix(samples.data(), samples.size());
-    FQueue->write(reinterpret_cast<const char*>(samples.data()), room * BytesPerSample);
+    }
+    FDrain->stop();
+    if (FSink->state() == QAudio::SuspendedState)
+        FSink->resume();
+    FFeeds->SetLongestGap(LongestFeedGap);
+    const qsizetype room = FSink->bytesFree() / BytesPerSample;
+    if (room < LeastFeedSamples)
+        return;
+    FSamples.assign(std::size_t(room), 0);
+    FMixer.Mix(FSamples.data(), FSamples.size());
+    FQueue->write(reinterpret_cast<const char*>(FSamples.data()), room * BytesPerSample);
 }
 
 TSoundOutput::~TSoundOutput()

@@ -2,19 +2,24 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QAudioSink;
 class QIODevice;
 class QTimer;
+class TPiggybackTimer;
 class TSoundMixer;
 
-// The mixer played on the default audio output. The output's queue is kept
-// full from a fast timer, so whatever is played now is mixed into the very
-// next samples queued, a queue's length ahead of the speaker. Where there is nothing to
-// play on (no audio device or sound server, or a program running without a
-// screen, as the tests and CI do) there is no output at all: the game runs
-// silently and says nothing about it.
+// The mixer played on the default audio output. The output's queue is topped
+// up whenever the program is about to sleep (in a game, after every frame),
+// so whatever is played now is mixed into the very next samples queued, a
+// queue's length ahead of the speaker; while nothing is heard, the output
+// costs no wake-ups at all. Where there is nothing to play on (no audio
+// device or sound server, or a program running without a screen, as the
+// tests and CI do) there is no output at all: the game runs silently and
+// says nothing about it.
 class TSoundOutput : public QObject {
     Q_OBJECT
 
@@ -41,5 +46,7 @@ private:
     TSoundMixer& FMixer;
     QAudioSink* FSink;
     QIODevice* FQueue = nullptr;
-    QTimer* FFeedTimer;
+    TPiggybackTimer* FFeeds;
+    QTimer* FDrain;
+    std::vector<std::int16_t> FSamples;
 };

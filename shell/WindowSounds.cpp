@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QSettings>
 #include <QShortcut>
-#include <QTimer>
 
 namespace {
 
@@ -31,7 +30,7 @@ void OnClicks(const QList<TPictureView*>& views, QObject* receiver, const std::f
 }  // namespace
 
 TWindowSounds::TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings& settings)
-    : QObject(&form), FForm(form), FPlayer(player), FSettings(settings), FStepTimer(new QTimer(this))
+    : QObject(&form), FForm(form), FPlayer(player), FSettings(settings)
 {
     AskForSettings = [this](TSoundSettings& chosen) {
         TSoundDialog dialog(chosen, &FForm);
@@ -48,8 +47,7 @@ TWindowSounds::TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings
     connect(mute, &QShortcut::activated, this, &TWindowSounds::ToggleMute);
     form.Control(QStringLiteral("Stage"))->installEventFilter(this);
     form.AddGameEventListener(this);
-    FStepTimer->setInterval(StepIntervalMs);
-    connect(FStepTimer, &QTimer::timeout, this, &TWindowSounds::StepTimerTimer);
+    connect(&form, &TZumbrelForm::FramesDue, this, &TWindowSounds::FramesDue);
 }
 
 TWindowSounds::~TWindowSounds()
@@ -63,9 +61,13 @@ void TWindowSounds::GameEventHappened(const TGameEvent& event)
 }
 
 // A step while the Zumbrel stands on ground and walked this frame; the game
-// has no event for steps, so the timer looks at it now and then.
-void TWindowSounds::StepTimerTimer()
+// has no event for steps, so the window looks at it now and then, on the
+// frames' own wake-ups.
+void TWindowSounds::FramesDue()
 {
+    if (++FFramesSinceStep < FramesPerStep)
+        return;
+    FFramesSinceStep = 0;
     const TZumbrel& player = FForm.Game.Player;
     if (FForm.Game.LoopEnabled && player.CanJump && player.WalkPower > 0)
         FPlayer.Play(TSound::Walk);
@@ -122,12 +124,10 @@ bool TWindowSounds::eventFilter(QObject* watched, QEvent* event)
 void TWindowSounds::GameHidden()
 {
     FPlayer.StopMusic();
-    FStepTimer->stop();
 }
 
 void TWindowSounds::GameShown()
 {
-    FStepTimer->start();
     const QString& levelName = FForm.Game.CurrentLevelName;
     if (!levelName.isEmpty())
         FPlayer.PlayMusic(MusicOfWorld(WorldOfLevel(LevelNumberOf(levelName))));

@@ -8,7 +8,6 @@
 #include <functional>
 
 class QSettings;
-class QTimer;
 class TLinkLabel;
 class TSoundPlayer;
 class TZumbrelForm;
@@ -22,14 +21,16 @@ class TWindowSounds : public QObject, public TGameEventListener {
     Q_OBJECT
 
 public:
-    // One step is heard at most this often, however the feet move.
-    static constexpr int StepIntervalMs = 160;
+    // One step is heard at most every this many frames (about 160 ms),
+    // however the feet move.
+    static constexpr int FramesPerStep = 10;
 
     TWindowSounds(TZumbrelForm& form, TSoundPlayer& player, QSettings& settings);
     ~TWindowSounds() override;
 
     void GameEventHappened(const TGameEvent& event) override;
-    void StepTimerTimer();
+    // Looks at the Zumbrel's feet every few frames.
+    void FramesDue();
 
     TLinkLabel* SoundLink;
 
@@ -52,5 +53,5 @@ private:
     TZumbrelForm& FForm;
     TSoundPlayer& FPlayer;
     QSettings& FSettings;
-    QTimer* FStepTimer;
+    int FFramesSinceStep = 0;
 };

@@ -639,6 +639,8 @@ void TZumbrelForm::LoopTimer()
     if (FPaused)
         return;
     const int due = FPacer.FramesDue(Clock());
+    if (due > 0)
+        emit FramesDue();
     // The game may stop its frames in the middle of a catch-up.
     for (int frame = 0; frame < due && Game.LoopEnabled; ++frame)
         RunFrame();

@@ -172,6 +172,11 @@ public:
     void ShowEditor() override;
     void MarkLevelFinished(const QString& levelName, int levelNumber) override;
 
+signals:
+    // Frames are about to run: inputs that are read by asking, such as the
+    // gamepads, are read now, so the frames see them at their freshest.
+    void FramesDue();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -178,3 +178,14 @@ TEST_F(Gamepad, StartIsThePauseButton)
     Press(SDL_CONTROLLER_BUTTON_START);
     EXPECT_EQ(pauses.count(), 2);
 }
+
+TEST_F(Gamepad, APadIsReadWithoutBeingAskedWhileItIsPluggedIn)
+{
+    constexpr int ReadLimitMs = 2000;  // a frame's length is the aim
+    PlugIn();
+    EXPECT_EQ(Pads->PadCount(), 1);
+    SDL_JoystickSetVirtualButton(Joystick, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Keys().Down(VkRight); }, ReadLimitMs));
+    SDL_JoystickSetVirtualButton(Joystick, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Keys().Down(VkRight); }, ReadLimitMs));
+}

@@ -30,7 +30,9 @@ TEST(SoundMixer, EffectsOverlapAndEachPlaysToItsEnd)
     const TSamples a = Ramp(6, 100, 100);  // 100..600
     const TSamples b = Ramp(4, 10, 1);     // 10..13
     TSoundMixer mixer;
+    EXPECT_TRUE(mixer.Silent());
     mixer.Play(a);
+    EXPECT_FALSE(mixer.Silent()) << "the output feeds while anything is playing";
     EXPECT_EQ(Pull(mixer, 2), (TSamples{100, 200}));
     mixer.Play(b);
     EXPECT_EQ(Pull(mixer, 3), (TSamples{310, 411, 512})) << "the second joins the first, which goes on";
@@ -38,6 +40,7 @@ TEST(SoundMixer, EffectsOverlapAndEachPlaysToItsEnd)
     EXPECT_EQ(Pull(mixer, 4), (TSamples{623, 11, 12, 13})) << "the same sound twice overlaps itself";
     EXPECT_EQ(Pull(mixer, 4), Silence4);
     EXPECT_EQ(mixer.VoiceCount(), 0u) << "finished voices are let go";
+    EXPECT_TRUE(mixer.Silent()) << "the output may pause";
 }
 
 TEST(SoundMixer, BeyondTheVoiceLimitTheOldestMakesRoom)
@@ -81,6 +84,7 @@ TEST(SoundMixer, MusicLoopsAndGoesOnUntilAnotherTuneStarts)
     const TSamples other{7, 8};
     TSoundMixer mixer;
     mixer.StartMusic(tune);
+    EXPECT_FALSE(mixer.Silent());
     EXPECT_EQ(Pull(mixer, 4), (TSamples{1, 2, 3, 1}));
     mixer.StartMusic(tune);
     EXPECT_EQ(Pull(mixer, 2), (TSamples{2, 3})) << "starting the tune that plays goes on with it";
@@ -88,6 +92,7 @@ TEST(SoundMixer, MusicLoopsAndGoesOnUntilAnotherTuneStarts)
     EXPECT_EQ(Pull(mixer, 3), (TSamples{7, 8, 7}));
     mixer.StopMusic();
     EXPECT_EQ(Pull(mixer, 4), Silence4);
+    EXPECT_TRUE(mixer.Silent());
 }
 
 TEST(SoundMixer, MutedIsSilentDropsEffectsAndKeepsTheTuneGoing)

@@ -184,3 +184,17 @@ TEST_F(WindowSounds, AGamesEventsAreHeard)
     QTest::keyRelease(form.windowHandle(), Qt::Key_Space);
     EXPECT_EQ(Player->Mixer().VoiceCount(), before + 1) << "the jump";
 }
+
+TEST_F(WindowSounds, StepsAreHeardWhileWalkingOnGroundOnly)
+{
+    TZumbrelForm& form = OpenWithSounds();
+    Click(form.Control(QStringLiteral("Level1")));
+    RunFrames(64);
+    const std::size_t landed = Player->Mixer().VoiceCount();
+    RunFrames(4 * TWindowSounds::FramesPerStep);
+    EXPECT_EQ(Player->Mixer().VoiceCount(), landed) << "standing still";
+    QTest::keyPress(form.windowHandle(), Qt::Key_Right);
+    RunFrames(4 * TWindowSounds::FramesPerStep);
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(Player->Mixer().VoiceCount(), landed + 4) << "a step every few frames of walking";
+}
