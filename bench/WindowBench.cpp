@@ -2,7 +2,7 @@
 // playing a built-in level, as the player's machine pays it. The window runs
 // on the platform QT_QPA_PLATFORM names (offscreen when there is no display;
 // run it under Xvfb to include the X server's round trips) with the game's
-// sound on the default audio output, if there is one. The player stands
+// sound on the default audio output, if there is one, and its gamepads. The player stands
 // still, or with --walk walks right and left and jumps now and then. After a
 // warm-up that lets the title card go, it reports
 //   - CPU time per frame and the share of one core (user + system time of
@@ -14,6 +14,7 @@
 //     (leaving out the pauses after the player is hit).
 #include "BuiltInLevels.h"
 #include "Game.h"
+#include "GamepadSource.h"
 #include "ScriptedPlay.h"
 #include "SocketRepaints.h"
 #include "PictureCodec.h"
@@ -181,6 +182,8 @@ int main(int argc, char** argv)
     const TProgressFile progressFile(TProgressFile::DefaultPath());
     TZumbrelForm form(progressFile, progressFile.Load().ProgressText);
     new TWindowSounds(form, sounds, settings);
+    auto* pads = new TGamepadSource(form.KeyFeed, &form);
+    QObject::connect(&form, &TZumbrelForm::FramesDue, pads, &TGamepadSource::Poll);
     form.show();
 
     TPaintCounter playArea;

@@ -4,6 +4,7 @@
 #include "ContentScale.h"
 #include "FramePainter.h"
 #include "FrameTimeOverlay.h"
+#include "FrameTimer.h"
 #include "LayerView.h"
 #include "LevelEditor.h"
 #include "LevelTitles.h"
@@ -272,9 +273,8 @@ void TZumbrelForm::CreateTimers()
     CreditTimer = CreateTimer(CreditTimeMs, &TZumbrelForm::CreditTimerTimer);
     Timer2 = CreateTimer(JoltUndoMs, &TZumbrelForm::Timer2Timer);
     // Set for each frame's due time in turn, so the process wakes once a frame.
-    Loop = CreateTimer(0, &TZumbrelForm::LoopTimer);
-    Loop->setTimerType(Qt::PreciseTimer);
-    Loop->setSingleShot(true);
+    Loop = new TFrameTimer(this);
+    connect(Loop, &TFrameTimer::Timeout, this, &TZumbrelForm::LoopTimer);
     Timer1 = CreateTimer(FrameWatchMs, &TZumbrelForm::Timer1Timer);
     RestartLevel = CreateTimer(RestartDelayMs, &TZumbrelForm::RestartLevelTimer);
     Win = CreateTimer(WinStepMs, &TZumbrelForm::WinTimer);
@@ -530,7 +530,7 @@ void TZumbrelForm::RestartGame()
     SaveStats();
     Game.LoopEnabled = false;
     Game.RestartLevelEnabled = false;
-    Loop->stop();
+    Loop->Stop();
     StartGame(FPicture);
 }
 
@@ -650,13 +650,9 @@ void TZumbrelForm::LoopTimer()
         ReflectGame();
 }
 
-// The timer counts whole milliseconds: rounding up never wakes it before
-// the frame is due.
 void TZumbrelForm::ScheduleNextFrame()
 {
-    constexpr std::int64_t NsPerMs = 1'000'000;
-    const std::int64_t wait = std::max<std::int64_t>(0, FPacer.NextDueNs() - Clock());
-    Loop->start(int((wait + NsPerMs - 1) / NsPerMs));
+    Loop->Start(FPacer.NextDueNs() - Clock());
 }
 
 void TZumbrelForm::RunFrame()
@@ -759,11 +755,12 @@ void TZumbrelForm::ShowFrameTimes()
 void TZumbrelForm::SyncTimers()
 {
     const bool running = !FPaused;
-    if (running && Game.LoopEnabled && !Loop->isActive()) {
+    if (running && Game.LoopEnabled && !Loop->IsActive()) {
         FPacer.Start(Clock());
         ScheduleNextFrame();
+    } else if (!(running && Game.LoopEnabled)) {
+        Loop->Stop();
     }
-    KeepRunning(Loop, running && Game.LoopEnabled);
     KeepRunning(Timer1, running && Game.Timer1Enabled);
     KeepRunning(Timer2, Game.Timer2Enabled);
     KeepRunning(RestartLevel, running && Game.RestartLevelEnabled);

@@ -27,6 +27,7 @@ class QLabel;
 class QMenu;
 class QTimer;
 class TFrameTimeOverlay;
+class TFrameTimer;
 class TPlayCard;
 class TLayerView;
 class TLevelEditor;
@@ -57,7 +58,7 @@ public:
 
     QTimer* CreditTimer;
     QTimer* Timer2;
-    QTimer* Loop;
+    TFrameTimer* Loop;
     QTimer* Timer1;
     QTimer* RestartLevel;
     QTimer* Win;

@@ -1,5 +1,7 @@
 #include "FormTest.h"
+
 #include "FrameTimeOverlay.h"
+#include "FrameTimer.h"
 
 #include "ColourCodes.h"
 #include "LayerView.h"
@@ -74,7 +76,7 @@ TEST_F(GameWindow, BuiltInLevelPlaysWithHeldKeysAndEscapeReturnsToTheGrid)
     EXPECT_EQ(Control<TLayerView>("Stage")->geometry(), QRect(0, 0, 724, 561));
     EXPECT_EQ(Control<TLayerView>("Animation")->geometry(), QRect(0, 0, 724, 561));
     EXPECT_EQ(form.Game.Stage.Pixel(32 + 5, 42 + FloorTop), Ground) << "the level sits at (32, 42)";
-    EXPECT_TRUE(form.Loop->isActive());
+    EXPECT_TRUE(form.Loop->IsActive());
 
     RunFrames(64);
     const auto standing = form.Game.Player.X;
@@ -89,7 +91,7 @@ TEST_F(GameWindow, BuiltInLevelPlaysWithHeldKeysAndEscapeReturnsToTheGrid)
     Press(Qt::Key_Escape);
     RunFrames(1);
     EXPECT_EQ(VisibleScreens(), QStringList{"Levels"});
-    EXPECT_FALSE(form.Loop->isActive());
+    EXPECT_FALSE(form.Loop->IsActive());
     EXPECT_FALSE(form.Timer1->isActive());
 }
 
@@ -128,7 +130,7 @@ TEST_F(GameWindow, EscapeHeldAtTheStartLeavesTheGridShown)
     Press(Qt::Key_Escape);
     Click(Tile(7));
     EXPECT_EQ(VisibleScreens(), QStringList{"Levels"});
-    EXPECT_FALSE(form.Loop->isActive());
+    EXPECT_FALSE(form.Loop->IsActive());
 }
 
 TEST_F(GameWindow, LevelFromTheEditorReturnsToTheEditor)
@@ -140,7 +142,7 @@ TEST_F(GameWindow, LevelFromTheEditorReturnsToTheEditor)
     Press(Qt::Key_Escape);
     RunFrames(1);
     EXPECT_EQ(VisibleScreens(), (QStringList{"LevelDesign", "BackLink"}));
-    EXPECT_FALSE(form.Loop->isActive());
+    EXPECT_FALSE(form.Loop->IsActive());
 }
 
 TEST_F(GameWindow, KeysAreForgottenWhenTheWindowLosesTheFocus)
@@ -179,21 +181,19 @@ TEST_F(GameWindow, FrameTimerWakesOnceAFrameOnTheGrid)
     std::int64_t frames = 0;
     const std::int64_t start = Now;
     form.StartGame(FloorLevel(), [&frames](TKeyboard&, std::int64_t frame) { frames = frame; });
-    ASSERT_TRUE(form.Loop->isActive());
-    EXPECT_TRUE(form.Loop->isSingleShot());
-    EXPECT_EQ(form.Loop->interval(), 16) << "15.625 ms, rounded up to the timer's milliseconds";
+    ASSERT_TRUE(form.Loop->IsActive());
+    EXPECT_EQ(form.Loop->WaitNs(), FrameNs) << "15.625 ms, to the nanosecond";
 
     constexpr std::array<std::int64_t, 5> Lateness{0, 200'000, 900'000, 3'000'000, 14'000'000};
     std::int64_t wakeUps = 0;
     while (Now - start < 60 * TFramePacer::NanosecondsPerSecond) {
         const std::int64_t before = frames;
-        Now += form.Loop->interval() * 1'000'000 + Lateness[std::size_t(wakeUps++) % Lateness.size()];
+        Now += form.Loop->WaitNs() + Lateness[std::size_t(wakeUps++) % Lateness.size()];
         form.LoopTimer();
         ASSERT_EQ(frames, before + 1) << "wake-up " << wakeUps;
-        ASSERT_TRUE(form.Loop->isActive());
+        ASSERT_TRUE(form.Loop->IsActive());
         const std::int64_t untilNextSlot = FrameNs - (Now - start) % FrameNs;
-        ASSERT_GE(form.Loop->interval() * 1'000'000, untilNextSlot) << "never before the slot";
-        ASSERT_LT(form.Loop->interval() * 1'000'000, untilNextSlot + 1'000'000) << "within a millisecond of it";
+        ASSERT_EQ(form.Loop->WaitNs(), untilNextSlot) << "set for the next slot exactly";
     }
     EXPECT_EQ(frames - 1, (Now - start) * 64 / TFramePacer::NanosecondsPerSecond);
 
@@ -201,7 +201,7 @@ TEST_F(GameWindow, FrameTimerWakesOnceAFrameOnTheGrid)
     Now += TFramePacer::NanosecondsPerSecond;
     form.LoopTimer();
     EXPECT_EQ(frames - beforeStall, TFramePacer::MaxCatchUpFrames);
-    EXPECT_TRUE(form.Loop->isActive());
+    EXPECT_TRUE(form.Loop->IsActive());
 }
 
 // The play area shows again only what moved: nothing while the Zumbrel
@@ -327,7 +327,7 @@ TEST_F(GameWindow, LoneLevelEndsOnTheGridHoweverItEnds)
         OpenForm();
         play();
         EXPECT_EQ(VisibleScreens(), QStringList{"Levels"}) << "no credits, no editor";
-        EXPECT_FALSE(Form->Loop->isActive());
+        EXPECT_FALSE(Form->Loop->IsActive());
         EXPECT_EQ(Form->Progress.ProgressText(), QString(60, u'0'));
 
         Form->CreateLevelLinkClick();

@@ -1,5 +1,6 @@
 #include "FormTest.h"
 
+#include "FrameTimer.h"
 #include "LinkLabel.h"
 #include "PictureView.h"
 #include "Rectangle.h"
@@ -162,5 +163,5 @@ TEST_F(LevelGrid, MissingOrBrokenLevelPictureIsReportedAndChangesNothing)
     EXPECT_TRUE(Errors[1].contains(QStringLiteral("Level8"))) << Errors[1].toStdString();
     EXPECT_EQ(VisibleScreens(), QStringList{"Levels"});
     EXPECT_TRUE(form.Game.CurrentLevelName.isEmpty());
-    EXPECT_FALSE(form.Loop->isActive());
+    EXPECT_FALSE(form.Loop->IsActive());
 }

@@ -1,6 +1,7 @@
 #include "FormTest.h"
 
 #include "ColourCodes.h"
+#include "FrameTimer.h"
 #include "GamepadSource.h"
 #include "GridCursor.h"
 #include "LayerView.h"
@@ -123,7 +124,7 @@ TEST_F(PlayComforts, PauseHoldsEveryFrameUntilResumed)
             pause();
             ASSERT_TRUE(form.Paused());
             EXPECT_TRUE(form.Control<TPlayCard>(QStringLiteral("PauseCard"))->isVisible());
-            EXPECT_FALSE(form.Loop->isActive());
+            EXPECT_FALSE(form.Loop->IsActive());
             EXPECT_FALSE(form.Timer1->isActive()) << "the frame watch would see no frames and jolt";
             const auto frames = form.Game.FrameCount;
             Now += 60 * FrameNs * 64;
@@ -135,7 +136,7 @@ TEST_F(PlayComforts, PauseHoldsEveryFrameUntilResumed)
             resume();
             EXPECT_FALSE(form.Paused());
             EXPECT_FALSE(form.Control<TPlayCard>(QStringLiteral("PauseCard"))->isVisible());
-            EXPECT_TRUE(form.Loop->isActive());
+            EXPECT_TRUE(form.Loop->IsActive());
             EXPECT_TRUE(form.Timer1->isActive());
             RunFrames(1);
             EXPECT_EQ(form.Game.FrameCount, frames + 1) << "no catch-up after the pause";
@@ -171,7 +172,7 @@ TEST_F(PlayComforts, RestartStartsTheLevelAfresh)
     EXPECT_FALSE(form.Paused());
     EXPECT_EQ(form.Game.Player.X, startX);
     EXPECT_EQ(form.Game.CurrentLevelName, QStringLiteral("Level7"));
-    EXPECT_TRUE(form.Loop->isActive());
+    EXPECT_TRUE(form.Loop->IsActive());
     EXPECT_EQ(form.Stats.Level(7).Attempts, 2);
 
     SetLevel7(EmptyLevel());
