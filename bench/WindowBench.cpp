@@ -170,6 +170,7 @@ int main(int argc, char** argv)
 
     PreferSocketRepaints();
     QApplication app(argc, argv);
+    RoomForRepaintsOnTheDisplaySocket();
     const QImage picture = LevelPicture(levelNumber);
     if (picture.isNull() || seconds <= 0) {
         std::fprintf(stderr, "zumbrel-windowbench: no built-in level %s, or no time to run\n", argv[1]);

@@ -70,6 +70,7 @@ int main(int argc, char** argv)
 
     PreferSocketRepaints();
     QApplication application(argc, argv);
+    RoomForRepaintsOnTheDisplaySocket();
     // Ties the window to the installed desktop entry, for its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZUMBREL_APP_ID));
     RegisterFontSubstitutes();

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  qt6-multimedia-dev libsdl2-dev
+  qt6-multimedia-dev libsdl2-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-open-sans
   clang libclang-rt-14-dev
