@@ -184,7 +184,7 @@ int main(int argc, char** argv)
     TZumbrelForm form(progressFile, progressFile.Load().ProgressText);
     new TWindowSounds(form, sounds, settings);
     auto* pads = new TGamepadSource(form.KeyFeed, &form);
-    QObject::connect(&form, &TZumbrelForm::FramesDue, pads, &TGamepadSource::Poll);
+    QObject::connect(&form, &TZumbrelForm::FramesDue, pads, &TGamepadSource::PollWhenDue);
     form.show();
 
     TPaintCounter playArea;

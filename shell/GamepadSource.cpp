@@ -36,7 +36,7 @@ TGamepadSource::TGamepadSource(TKeyFeed& feed, QObject* parent) : QObject(parent
     FStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!FStarted)
         return;
-    connect(FTimer, &TPiggybackTimer::Due, this, &TGamepadSource::Poll);
+    connect(FTimer, &TPiggybackTimer::Due, this, &TGamepadSource::PollWhenDue);
     FTimer->SetLongestGap(PlugCheckInterval);
 }
 
@@ -48,10 +48,18 @@ TGamepadSource::~TGamepadSource()
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+void TGamepadSource::PollWhenDue()
+{
+    const std::chrono::milliseconds gap = FPads.empty() ? PlugCheckInterval : ShortestPollGap;
+    if (!FSincePoll.isValid() || FSincePoll.elapsed() >= gap.count())
+        Poll();
+}
+
 void TGamepadSource::Poll()
 {
     if (!FStarted)
         return;
+    FSincePoll.start();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_CONTROLLERDEVICEADDED)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <chrono>
@@ -25,14 +26,20 @@ public:
     // A frame's length: a pad is read as often as the game reads the keys.
     static constexpr std::chrono::milliseconds PollInterval{16};
     static constexpr std::chrono::milliseconds PlugCheckInterval{500};
+    // The pads are read no more often than this, however often the program
+    // wakes.
+    static constexpr std::chrono::milliseconds ShortestPollGap{4};
     // How far the stick must lean to count, of 32767.
     static constexpr int StickDeadZone = 12000;
 
     TGamepadSource(TKeyFeed& feed, QObject* parent);
     ~TGamepadSource() override;
 
-    // Reads every pad's events and state now; the timer calls this.
+    // Reads every pad's events and state now.
     void Poll();
+    // Reads them if the last reading is old enough: often with a pad plugged
+    // in, now and then without; the timer and the frames call this.
+    void PollWhenDue();
     int PadCount() const { return int(FPads.size()); }
 
 signals:
@@ -48,5 +55,6 @@ private:
     TKeyFeed& FFeed;
     TPiggybackTimer* FTimer;
     bool FStarted = false;
+    QElapsedTimer FSincePoll;
     std::map<int, TPad*> FPads;  // by SDL instance id
 };

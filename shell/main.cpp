@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     auto* pads = new TGamepadSource(form.KeyFeed, &form);
     new TGridCursor(form, *pads);
     QObject::connect(pads, &TGamepadSource::PausePressed, &form, &TZumbrelForm::TogglePause);
-    QObject::connect(&form, &TZumbrelForm::FramesDue, pads, &TGamepadSource::Poll);
+    QObject::connect(&form, &TZumbrelForm::FramesDue, pads, &TGamepadSource::PollWhenDue);
     QObject::connect(&editor, &TLevelEditor::Stamped, &sounds, [&sounds] { sounds.Play(TSound::Stamp); });
     QObject::connect(&editor, &TLevelEditor::Saved, &sounds, [&sounds] { sounds.Play(TSound::Save); });
     // Last, once every control is on the window: it sizes them all.
