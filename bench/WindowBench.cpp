@@ -2,9 +2,9 @@
 // playing a built-in level, as the player's machine pays it. The window runs
 // on the platform QT_QPA_PLATFORM names (offscreen when there is no display;
 // run it under Xvfb to include the X server's round trips) with the game's
-// sound on the default audio output, if there is one, and its gamepads. The player stands
-// still, or with --walk walks right and left and jumps now and then. After a
-// warm-up that lets the title card go, it reports
+// sound on the default audio output, if there is one, and its gamepads. The
+// player stands still, or with --walk walks right and left and jumps now and
+// then. After a warm-up that lets the title card go, it reports
 //   - CPU time per frame and the share of one core (user + system time of
 //     the whole process, every thread),
 //   - wake-ups per second (voluntary context switches of the process),

@@ -2,7 +2,6 @@
 
 #include "InputMap.h"
 #include "KeyFeed.h"
-
 #include "PiggybackTimer.h"
 
 #include <SDL.h>
