@@ -65,8 +65,8 @@ TEST(FrameTimer, AStopOrANewStartCancelsTheShotThatWasSet)
 
     timer.Start(5 * NsPerMs);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the first shot is due, unread
-    timer.Start(40 * NsPerMs);
     const std::int64_t restartedAt = clock.nsecsElapsed();
+    timer.Start(40 * NsPerMs);
     ASSERT_TRUE(QTest::qWaitFor([&shots] { return shots.Count > 0; }, WaitLimitMs));
     EXPECT_GE(shots.FirstAtNs - restartedAt, 40 * NsPerMs) << "the overdue shot was dropped with the restart";
     QTest::qWait(60);
