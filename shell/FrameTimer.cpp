@@ -55,7 +55,7 @@ void TFrameTimer::Start(std::int64_t waitNs)
         FFallback->start(int((FWaitNs + NsPerMs - 1) / NsPerMs));
         return;
     }
-    ClearTimerFile();
+    // Setting the timer also forgets an expiry that was not read yet.
     const itimerspec spec = OneShotIn(std::max(FWaitNs, ShortestWaitNs));
     timerfd_settime(FTimerFile, 0, &spec, nullptr);
 }
@@ -69,21 +69,21 @@ void TFrameTimer::Stop()
     }
     const itimerspec disarmed{};
     timerfd_settime(FTimerFile, 0, &disarmed, nullptr);
-    ClearTimerFile();
 }
 
-// An expiry that was armed before a stop or a new start must not fire later.
-void TFrameTimer::ClearTimerFile()
+// The event loop may report the file readable for an expiry that a stop or
+// a new start has since forgotten: then there is nothing to read, and no
+// shot.
+bool TFrameTimer::ReadExpiry()
 {
     std::uint64_t expiries = 0;
-    while (read(FTimerFile, &expiries, sizeof expiries) > 0) {
-    }
+    return read(FTimerFile, &expiries, sizeof expiries) == sizeof expiries;
 }
 
 void TFrameTimer::Fire()
 {
-    if (!FFallback)
-        ClearTimerFile();
+    if (!FFallback && !ReadExpiry())
+        return;
     if (!FActive)
         return;
     FActive = false;

@@ -31,7 +31,7 @@ signals:
 
 private:
     void Fire();
-    void ClearTimerFile();
+    bool ReadExpiry();
 
     int FTimerFile = -1;
     QSocketNotifier* FNotifier = nullptr;
