@@ -65,7 +65,7 @@ constexpr qsizetype LeastFeedSamples = SamplesIn(4);
 // feeds.
 constexpr std::chrono::milliseconds LongestFeedGap{20};
 // Once the last sound's tail has left the queue, the output is paused, and
-// with it the audio library's own timers and thread.
+// with it the audio library's tick in the window's thread.
 constexpr int DrainMs = 2 * TSoundOutput::QueuedMs;
 
 }  // namespace

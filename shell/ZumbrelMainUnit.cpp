@@ -159,9 +159,6 @@ void TZumbrelForm::CreatePlayLayers()
     const QRect levelRect(LevelLeft, LevelTop, LevelWidth, LevelHeight);
     Stage = new TLayerView(levelRect, [this] { return Game.Stage.Image(); }, this);
     Stage->setObjectName(QStringLiteral("Stage"));
-    QImage white(PlayAreaWidth, PlayAreaHeight, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    Stage->SetBackdrop(white);
     Ghost = new TLayerView(levelRect, [this] { return FGhost.Picture(); }, this);
     Ghost->setObjectName(QStringLiteral("Ghost"));
     Ghost->hide();
@@ -755,11 +752,11 @@ void TZumbrelForm::ShowFrameTimes()
 void TZumbrelForm::SyncTimers()
 {
     const bool running = !FPaused;
-    if (running && Game.LoopEnabled && !Loop->IsActive()) {
+    if (!(running && Game.LoopEnabled)) {
+        Loop->Stop();
+    } else if (!Loop->IsActive()) {
         FPacer.Start(Clock());
         ScheduleNextFrame();
-    } else if (!(running && Game.LoopEnabled)) {
-        Loop->Stop();
     }
     KeepRunning(Timer1, running && Game.Timer1Enabled);
     KeepRunning(Timer2, Game.Timer2Enabled);

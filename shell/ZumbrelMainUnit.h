@@ -132,7 +132,6 @@ public:
     // Starts a game of the picture whose top-left 650 x 450 pixels are the
     // level, and shows it. A key source, if given, plays this game.
     void StartGame(const QImage& picture, TKeySource keys = {});
-    void ShowSceneryBehindStage();
 
     // Plays a picture that is no built-in level, as a level named on the
     // command line is played: at once, the credits taken away, and when its
@@ -186,6 +185,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ShowSceneryBehindStage();
+
     // What the editor asks of the window.
     void PlayDesign(const QImage& picture, const TKeyScript& way, const QString& title) override;
     void PlayLevelFile(const QImage& picture, const QString& title) override;
