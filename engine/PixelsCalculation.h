@@ -20,19 +20,36 @@ void ClearStageRect(TBitmap& stage, std::int32_t X, std::int32_t Y, std::int32_t
 
 void TouchSpecialPixel(TGame& game, std::int32_t X, std::int32_t Y);
 
-// Whether a partly transparent pixel of this alpha can be one of the codes.
-// Scenery of any other alpha (a level's backdrop, the rims of strokes) has
-// no effect, and a probe of it must cost no more than one of empty space.
-inline bool MayBeCode(unsigned alpha)
-{
-    static constexpr auto CodeAlphas = [] {
-        std::array<bool, 256> alphas{};
-        for (const TCodeEntry& entry : CodeTable)
-            alphas[AlphaOf(entry.GameValue)] = true;
-        return alphas;
+// Whether a partly transparent pixel of each alpha can be one of the codes.
+inline constexpr auto CodeAlphas = [] {
+    std::array<bool, 256> alphas{};
+    for (const TCodeEntry& entry : CodeTable)
+        alphas[AlphaOf(entry.GameValue)] = true;
+    return alphas;
+}();
+
+// Scenery of any alpha but the codes' (a level's backdrop, the rims of
+// strokes) has no effect, and a probe of it must cost no more than one of
+// empty space.
+constexpr bool MayBeCode(unsigned alpha) { return CodeAlphas[alpha]; }
+
+// The alphas the codes have, each once and neither 0 nor 0xFF: looking for
+// any of a handful of values is a comparison per value, which the compiler
+// makes for several pixels at once where a table lookup goes one by one.
+inline constexpr auto CodeAlphaList = [] {
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        for (unsigned alpha = 1; alpha < 0xFF; ++alpha)
+            n += MayBeCode(alpha);
+        return n;
     }();
-    return CodeAlphas[alpha];
-}
+    std::array<std::uint8_t, count> alphas{};
+    std::size_t n = 0;
+    for (unsigned alpha = 1; alpha < 0xFF; ++alpha)
+        if (MayBeCode(alpha))
+            alphas[n++] = std::uint8_t(alpha);
+    return alphas;
+}();
 
 // The only solidity test: true exactly for an opaque Stage pixel. A partly
 // transparent pixel runs its effect as a side effect, so every probe counts.

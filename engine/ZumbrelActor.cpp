@@ -7,6 +7,7 @@
 #include "Sprites.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -25,6 +26,43 @@ struct TBandContent {
     bool HasCode = false;  // a partly transparent pixel that may be a code
 };
 
+// Four pixels at a time; the compiler maps it onto whatever vector
+// instructions the machine has.
+using TFourPixels = std::uint32_t __attribute__((vector_size(16)));
+constexpr int FourPixels = 4;
+
+TFourPixels AlphasOf(const TColour* pixels)
+{
+    TFourPixels four;
+    std::memcpy(&four, pixels, sizeof four);
+    return four >> 24;
+}
+
+// What one row's pixels first..end-1 hold, as lanes of flags: looking for
+// any of the handful of code alphas is a comparison per alpha, made for
+// four pixels at once where a table lookup would go one by one.
+void AddRowContent(const TColour* pixels, int first, int end, TBandContent& band)
+{
+    TFourPixels solid{};
+    TFourPixels coded{};
+    int x = first;
+    for (; x + FourPixels <= end; x += FourPixels) {
+        const TFourPixels alphas = AlphasOf(pixels + x);
+        solid |= TFourPixels(alphas == 0xFF);
+        for (const std::uint8_t code : CodeAlphaList)
+            coded |= TFourPixels(alphas == code);
+    }
+    for (int lane = 0; lane < FourPixels; ++lane) {
+        band.HasSolid |= solid[lane] != 0;
+        band.HasCode |= coded[lane] != 0;
+    }
+    for (; x < end; ++x) {
+        const unsigned alpha = AlphaOf(pixels[x]);
+        band.HasSolid |= alpha == 0xFF;
+        band.HasCode |= alpha != 0 && alpha != 0xFF && MayBeCode(alpha);
+    }
+}
+
 // What probes of these rows along these columns would meet, read a row at a
 // time; outside the Stage there is nothing.
 TBandContent BandContent(const TBitmap& stage, std::int32_t left, int columns, std::span<const std::int32_t> rows)
@@ -32,16 +70,9 @@ TBandContent BandContent(const TBitmap& stage, std::int32_t left, int columns, s
     TBandContent band;
     const int first = std::max(left, 0);
     const int end = std::min(left + columns, stage.Width());
-    for (const std::int32_t row : rows) {
-        if (unsigned(row) >= unsigned(stage.Height()))
-            continue;
-        const TColour* pixels = stage.Data() + std::size_t(row) * std::size_t(stage.Width());
-        for (int x = first; x < end; ++x) {
-            const unsigned alpha = AlphaOf(pixels[x]);
-            band.HasSolid |= alpha == 0xFF;
-            band.HasCode |= alpha != 0 && alpha != 0xFF && MayBeCode(alpha);
-        }
-    }
+    for (const std::int32_t row : rows)
+        if (unsigned(row) < unsigned(stage.Height()))
+            AddRowContent(stage.Data() + std::size_t(row) * std::size_t(stage.Width()), first, end, band);
     return band;
 }
 

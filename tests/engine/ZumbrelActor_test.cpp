@@ -166,22 +166,29 @@ TEST_F(FlatFloor, BlockedHeadRoomOnlyNudgesUp)
     EXPECT_EQ(P().Y, F - 53 - 2 + 0.9L);
 }
 
+// One solid pixel anywhere along the box's width turns the rise, once.
 TEST_F(FlatFloor, CeilingTurnsTheRiseOnce)
 {
-    Place(100, F - 53);
-    Frame();
-    Fill(129, F - 53 - 30, 129, F - 53 - 30);  // the box's last column
-    Frame(JumpKey);
-    long double before = P().YSpeed;
-    int turns = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (const int column : {100, 113, 129}) {  // the box's first, a middle and its last column
+        SCOPED_TRACE(column);
+        G = TGame{};
+        G.Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
+        Fill(0, F, PlayAreaWidth - 1, PlayAreaHeight - 1);
+        Place(100, F - 53);
         Frame();
-        if ((before < 0) != (P().YSpeed < 0))
-            ++turns;
-        before = P().YSpeed;
+        Fill(column, F - 53 - 30, column, F - 53 - 30);
+        Frame(JumpKey);
+        long double before = P().YSpeed;
+        int turns = 0;
+        for (int i = 0; i < 5; ++i) {
+            Frame();
+            if ((before < 0) != (P().YSpeed < 0))
+                ++turns;
+            before = P().YSpeed;
+        }
+        EXPECT_EQ(turns, 1);
+        EXPECT_GT(P().YSpeed, 0);
     }
-    EXPECT_EQ(turns, 1);
-    EXPECT_GT(P().YSpeed, 0);
 }
 
 // What the rising head meets in a strip across the box: scenery is passed
@@ -228,14 +235,33 @@ TEST_F(FlatFloor, CeilingStripTurnsTheRiseOnlyWhenSolid)
     }
 }
 
-// Only the ceiling band's probes reach the corner above the box's top; a
-// zone there acts, whatever else the band holds or lacks.
-TEST_F(FlatFloor, TheCeilingBandTouchesZonesInItsCorners)
+// Only the ceiling band's probes reach the row above the box's top; a zone
+// anywhere along it acts, whatever else the band holds or lacks. The band is
+// looked through four columns at a time, and its last two columns one by
+// one: the cases sit in both.
+TEST_F(FlatFloor, TheCeilingBandTouchesZonesAllAlongItsTopRow)
 {
-    Place(100, F - 53);
-    Fill(129, F - 53 - 5, 129, F - 53 - 5, TapeCode);
-    Frame();
-    EXPECT_EQ(P().MaxWalkPower, 16);
+    struct TCase {
+        int Column;
+        TColour Zone;
+    };
+    const TCase cases[] = {{100, TapeCode}, {103, TapeCode}, {117, TapeCode}, {128, TapeCode}, {129, TapeCode},
+                           {101, MinusGreenCode}, {129, MinusGreenCode}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Column);
+        G = TGame{};
+        G.Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
+        Fill(0, F, PlayAreaWidth - 1, PlayAreaHeight - 1);
+        Place(100, F - 53);
+        Fill(c.Column, F - 53 - 5, c.Column, F - 53 - 5, c.Zone);
+        Frame();
+        if (c.Zone == TapeCode)
+            EXPECT_EQ(P().MaxWalkPower, 16);
+        else
+            EXPECT_TRUE(std::ranges::any_of(G.Output.Events(), [](const TGameEvent& event) {
+                return event.Kind == TGameEventKind::SwitchOff;
+            }));
+    }
 }
 
 TEST_F(TGameFixture, FallingOutRespawnsOnlyBeyondTheMargin)
