@@ -2,7 +2,7 @@
 
 #include "Contact.h"
 #include "Game.h"
-#include "SharedAngle.h"
+#include "TurnTable.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@ constexpr long double AngleStep = 0.07L;
 constexpr long double StepLength = 4.5L;
 constexpr long double ContactFactor = 0.85L;
 // One per thread: the solver's threads play games of their own.
-thread_local TSharedAngle Turn;
+thread_local TTurnTable Turn(AngleStep);
 }  // namespace
 
 TCD TCD::Create(long double X, long double Y)

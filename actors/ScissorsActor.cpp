@@ -3,7 +3,7 @@
 #include "Contact.h"
 #include "Game.h"
 #include "PlayArea.h"
-#include "SharedAngle.h"
+#include "TurnTable.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@ constexpr long double AngleStep = 0.11L;
 constexpr long double WaveAmplitude = 4.5L;
 constexpr long double ContactFactor = 0.7L;
 // One per thread: the solver's threads play games of their own.
-thread_local TSharedAngle Turn;
+thread_local TTurnTable Turn(AngleStep);
 }  // namespace
 
 TScissors TScissors::Create(long double X, long double Y)

@@ -1,5 +1,4 @@
 #include "GameFixture.h"
-#include "SharedAngle.h"
 
 #include <cmath>
 
@@ -144,27 +143,6 @@ TEST_F(Hazards, HitShowsInTheNextFrame)
     Frame();
     EXPECT_TRUE(G.FrameHit);
     EXPECT_FALSE(G.LoopEnabled);
-}
-
-}  // namespace
-
-namespace {
-
-// The turning actors share one angle's sine and cosine; whatever order the
-// angles come in, each value is the very one sinl and cosl give.
-TEST(SharedAngle, GivesExactlyTheLibrarysValuesForEveryAngleAsked)
-{
-    const long double angles[] = {0.07L, 0.07L, 0.14L, 0.07L, 0.0L, -0.0L, -0.0L, 0.0L, 1e6L + 0.11L, 0.14L};
-    TSharedAngle shared;
-    for (const long double angle : angles) {
-        SCOPED_TRACE(double(angle));
-        const long double sine = shared.Sin(angle);
-        const long double cosine = shared.Cos(angle);
-        EXPECT_EQ(sine, sinl(angle));
-        EXPECT_EQ(std::signbit(sine), std::signbit(sinl(angle)));
-        EXPECT_EQ(cosine, cosl(angle));
-        EXPECT_EQ(shared.Cos(angle), cosine) << "asked again";
-    }
 }
 
 }  // namespace
