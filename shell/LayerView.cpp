@@ -41,18 +41,25 @@ void TLayerView::SetBackdrop(const QImage& backdrop)
 
 void TLayerView::PictureChanged(const QRegion& region)
 {
+    update(ChangedArea(region));
+}
+
+QRegion TLayerView::ChangedArea(const QRegion& region)
+{
     if (region.isEmpty())
-        return;
+        return {};
     if (FBackdrop)
         LayOverBackdrop(region);
     // A turned picture's pixels are elsewhere on the layer.
     if (FDegrees != 0)
-        update();
-    else if (const int scale = TContentScale::Of(this); scale == 1)
-        update(region);
-    else
-        for (const QRect& pixels : region)
-            update(ShownRect(pixels, scale));
+        return rect();
+    const int scale = TContentScale::Of(this);
+    if (scale == 1)
+        return region;
+    QRegion shown;
+    for (const QRect& pixels : region)
+        shown += ShownRect(pixels, scale);
+    return shown;
 }
 
 void TLayerView::WholePictureChanged()

@@ -27,8 +27,12 @@ public:
     // result, redone where the picture changes.
     void SetBackdrop(const QImage& backdrop);
 
-    // These pixels of the picture changed.
+    // These pixels of the picture changed: they are shown at the next paint.
     void PictureChanged(const QRegion& region);
+    // These pixels of the picture changed: the layer gets ready to show them
+    // and says where they are, in its own coordinates, for the caller to
+    // have painted.
+    QRegion ChangedArea(const QRegion& region);
     void WholePictureChanged();
 
     void SetRotation(qreal degrees);

@@ -639,8 +639,10 @@ void TZumbrelForm::LoopTimer()
     if (due > 0)
         emit FramesDue();
     // The game may stop its frames in the middle of a catch-up.
+    FFrameChanges.emplace();
     for (int frame = 0; frame < due && Game.LoopEnabled; ++frame)
         RunFrame();
+    ShowFrameChanges();
     if (Game.LoopEnabled && !FPaused)
         ScheduleNextFrame();
     if (due > 0)
@@ -660,7 +662,7 @@ void TZumbrelForm::RunFrame()
     RecordKeys();
     const std::int64_t start = Clock();
     Game.LoopTimer();
-    Ghost->PictureChanged(FGhost.StepFrame());
+    LayerChanged(Ghost, FGhost.StepFrame());
     PresentOutput();
     const std::int64_t end = Clock();
     FFrameStats.Record(end, end - start);
@@ -671,13 +673,31 @@ void TZumbrelForm::RunFrame()
 // listeners. The layers show again only the pixels that changed.
 void TZumbrelForm::PresentOutput()
 {
-    Animation->PictureChanged(FAnimationPainter.Paint(Game.Output, FAnimationPicture));
-    Stage->PictureChanged(StageChanges(Game));
+    LayerChanged(Animation, FAnimationPainter.Paint(Game.Output, FAnimationPicture));
+    LayerChanged(Stage, StageChanges(Game));
     for (const TGameEvent& event : Game.Output.Events()) {
         RecordEvent(event);
         for (TGameEventListener* listener : FListeners)
             listener->GameEventHappened(event);
     }
+}
+
+void TZumbrelForm::LayerChanged(TLayerView* layer, const QRegion& region)
+{
+    if (FFrameChanges)
+        *FFrameChanges += layer->ChangedArea(region).translated(layer->pos());
+    else
+        layer->PictureChanged(region);
+}
+
+// The frames' changes are painted at once, all in one pass: a paint left to
+// the event loop would have it wake once more a frame to make it. The
+// Animation layer lies over the others, so painting it paints them beneath.
+void TZumbrelForm::ShowFrameChanges()
+{
+    const QRegion changes = std::exchange(FFrameChanges, std::nullopt).value_or(QRegion());
+    if (!changes.isEmpty())
+        Animation->repaint(changes.translated(-Animation->pos()));
 }
 
 void TZumbrelForm::AddGameEventListener(TGameEventListener* listener)

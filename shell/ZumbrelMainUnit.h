@@ -15,12 +15,14 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -214,6 +216,8 @@ private:
     void RunFrame();
     void ScheduleNextFrame();
     void PresentOutput();
+    void LayerChanged(TLayerView* layer, const QRegion& region);
+    void ShowFrameChanges();
     void EndKeySource();
     void ReflectGame();
     void ShowFrameTimes();
@@ -253,6 +257,9 @@ private:
     QString FProgressError;
     TFramePacer FPacer;
     TFrameStats FFrameStats;
+    // What the layers' pictures changed while the frame loop runs its
+    // frames, in the window's coordinates; none are gathered outside it.
+    std::optional<QRegion> FFrameChanges;
     bool FFrameTimesWanted = false;
     QElapsedTimer FElapsed;
     TKeySource FKeySource;

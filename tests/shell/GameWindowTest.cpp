@@ -235,7 +235,9 @@ TEST_F(GameWindow, PlayAreaRepaintsOnlyWhatMoved)
 
     Press(Qt::Key_Right);
     RunFrames(1);
+    const std::int64_t paintedByTheFrame = stage.Pixels;
     QApplication::processEvents();
+    EXPECT_EQ(stage.Pixels, paintedByTheFrame) << "the frame's paint was left to the event loop";
     Release(Qt::Key_Right);
     const QRect player(int(form.Game.Player.X), int(form.Game.Player.Y), 30, 53);
     EXPECT_GT(stage.Pixels, player.width() * player.height()) << "the old and the new place";
