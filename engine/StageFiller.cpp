@@ -67,8 +67,10 @@ std::vector<QRect> Faded(const std::vector<QRect>& footprints, int reach, const 
     return grown;
 }
 
-// How far around a faded footprint the scenery is read to continue it.
-constexpr int Surroundings = 24;
+// How far around a faded footprint the scenery is read to continue it: the
+// nearest scenery is the likest. Read further, a cloud or a hill two dozen
+// pixels off tinted the whole hole, a pale square in a plain sky.
+constexpr int Surroundings = 8;
 
 // Soft rims of ground and stickers reach this far from their solid pixels.
 constexpr int RimWidth = 2;

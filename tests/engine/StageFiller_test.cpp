@@ -128,3 +128,25 @@ TEST(StageFiller, ContinuesOnlyTheSceneryOfTheLevel)
                         << x << "," << y;
         }
 }
+
+// The sky right around a hole is what belongs in it: a cloud a score of
+// pixels off, seen through a start's worth of hole, must not tint it.
+TEST(StageFiller, FillsAHoleFromTheSceneryRightAroundIt)
+{
+    constexpr QRgb Sky = 0xA0204060;     // premultiplied, see-through
+    constexpr QRgb Cloud = 0xC0B0B8C0;
+    const QRect hole(60, 30, 44, 60);
+    const QRect cloud(0, 0, hole.left() - 20 + 1, 120);
+    QImage stage(160, 120, QImage::Format_ARGB32_Premultiplied);
+    stage.fill(Sky);
+    for (int y = 0; y < stage.height(); ++y)
+        for (int x = 0; x < stage.width(); ++x)
+            if (hole.contains(x, y))
+                stage.setPixel(x, y, 0);
+            else if (cloud.contains(x, y))
+                stage.setPixel(x, y, Cloud);
+    const QImage filler = TStageFiller(stage, stage.rect()).Make({hole}, 0);
+    for (int y = hole.top(); y <= hole.bottom(); ++y)
+        for (int x = hole.left(); x <= hole.right(); ++x)
+            ASSERT_LE(Distance(filler.pixel(x, y), Over(Sky, White)), 1) << x << "," << y;
+}
