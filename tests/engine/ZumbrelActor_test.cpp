@@ -11,6 +11,37 @@ class FlatFloor : public TGameFixture {
 protected:
     static constexpr int F = 400;
     FlatFloor() { Fill(0, F, PlayAreaWidth - 1, PlayAreaHeight - 1); }
+
+    // A new game on the floor, the box standing with its left edge at 100.
+    void StandAgain()
+    {
+        G = TGame{};
+        G.Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
+        Fill(0, F, PlayAreaWidth - 1, PlayAreaHeight - 1);
+        Place(100, F - 53);
+    }
+
+    struct TRise {
+        int Turns = 0;  // times the rise turned into a fall, or back
+        bool SwitchedOff = false;
+    };
+
+    // Jumps and watches the next five frames.
+    TRise Jump()
+    {
+        Frame(JumpKey);
+        TRise rise;
+        long double before = P().YSpeed;
+        for (int i = 0; i < 5; ++i) {
+            Frame();
+            for (const TGameEvent& event : G.Output.Events())
+                rise.SwitchedOff = rise.SwitchedOff || event.Kind == TGameEventKind::SwitchOff;
+            if ((before < 0) != (P().YSpeed < 0))
+                ++rise.Turns;
+            before = P().YSpeed;
+        }
+        return rise;
+    }
 };
 
 TEST_F(FlatFloor, JumpRisesAndLandsByTheNumbers)
@@ -171,22 +202,10 @@ TEST_F(FlatFloor, CeilingTurnsTheRiseOnce)
 {
     for (const int column : {100, 113, 129}) {  // the box's first, a middle and its last column
         SCOPED_TRACE(column);
-        G = TGame{};
-        G.Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
-        Fill(0, F, PlayAreaWidth - 1, PlayAreaHeight - 1);
-        Place(100, F - 53);
+        StandAgain();
         Frame();
         Fill(column, F - 53 - 30, column, F - 53 - 30);
-        Frame(JumpKey);
-        long double before = P().YSpeed;
-        int turns = 0;
-        for (int i = 0; i < 5; ++i) {
-            Frame();
-            if ((before < 0) != (P().YSpeed < 0))
-                ++turns;
-            before = P().YSpeed;
-        }
-        EXPECT_EQ(turns, 1);
+        EXPECT_EQ(Jump().Turns, 1);
         EXPECT_GT(P().YSpeed, 0);
     }
 }
@@ -210,28 +229,14 @@ TEST_F(FlatFloor, CeilingStripTurnsTheRiseOnlyWhenSolid)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        G = TGame{};
-        G.Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
-        Fill(0, F, PlayAreaWidth - 1, PlayAreaHeight - 1);
-        Place(100, F - 53);
+        StandAgain();
         Frame();
         Fill(100, F - 53 - 30, 129, F - 53 - 30, c.Strip);
         if (c.SolidAtTheEnd)
             Fill(129, F - 53 - 30, 129, F - 53 - 30);
-        Frame(JumpKey);
-        long double before = P().YSpeed;
-        int turns = 0;
-        bool switchedOff = false;
-        for (int i = 0; i < 5; ++i) {
-            Frame();
-            for (const TGameEvent& event : G.Output.Events())
-                switchedOff = switchedOff || event.Kind == TGameEventKind::SwitchOff;
-            if ((before < 0) != (P().YSpeed < 0))
-                ++turns;
-            before = P().YSpeed;
-        }
-        EXPECT_EQ(turns, c.Turns);
-        EXPECT_EQ(switchedOff, c.SwitchesOff);
+        const TRise rise = Jump();
+        EXPECT_EQ(rise.Turns, c.Turns);
+        EXPECT_EQ(rise.SwitchedOff, c.SwitchesOff);
     }
 }
 
@@ -249,10 +254,7 @@ TEST_F(FlatFloor, TheCeilingBandTouchesZonesAllAlongItsTopRow)
                            {101, MinusGreenCode}, {129, MinusGreenCode}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Column);
-        G = TGame{};
-        G.Stage = TBitmap(PlayAreaWidth, PlayAreaHeight);
-        Fill(0, F, PlayAreaWidth - 1, PlayAreaHeight - 1);
-        Place(100, F - 53);
+        StandAgain();
         Fill(c.Column, F - 53 - 5, c.Column, F - 53 - 5, c.Zone);
         Frame();
         if (c.Zone == TapeCode)
