@@ -16,7 +16,7 @@ bool Same(long double a, long double b)
 
 }  // namespace
 
-TTurnTable::TTurnTable(long double step) : FStep(step), FAside(WorkOut(NAN))
+TTurnTable::TTurnTable(long double step) : FStep(step), FAside{NAN, NAN, NAN}
 {
     // Filled in order, so that its angles grow and a search can find one.
     FPath.reserve(PathTurns);

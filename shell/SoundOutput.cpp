@@ -11,7 +11,6 @@
 #include <QMediaDevices>
 #include <QTimer>
 
-
 namespace {
 
 // The platforms that show nothing also play nothing: tests and headless runs
