@@ -90,7 +90,30 @@ void TLayerView::SetRotation(qreal degrees)
     update();
 }
 
+void TLayerView::PaintLayersBeneath(std::vector<TLayerView*> layers)
+{
+    Q_ASSERT(!layers.empty() && layers.front()->FBackdrop);
+    FBeneath = std::move(layers);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
+}
+
 void TLayerView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const int scale = TContentScale::Of(this);
+    painter.scale(scale, scale);
+    for (TLayerView* layer : FBeneath)
+        if (layer->isVisible()) {
+            Q_ASSERT(layer->geometry() == geometry());
+            layer->PaintOnto(painter, event->region());
+        }
+    PaintOnto(painter, event->region());
+}
+
+// The painter is scaled to the content's factor and clipped to the region,
+// in the layer's own coordinates.
+void TLayerView::PaintOnto(QPainter& painter, const QRegion& region)
 {
     const QRect unscaled = TContentScale::UnscaledRect(this);
     if (FBackdrop && FOverBackdrop.size() != unscaled.size())
@@ -98,10 +121,9 @@ void TLayerView::paintEvent(QPaintEvent* event)
     const QImage picture = FBackdrop ? FOverBackdrop : FSource();
     if (picture.isNull())
         return;
-    QPainter painter(this);
-    const int scale = TContentScale::Of(this);
-    painter.scale(scale, scale);
     if (FDegrees != 0) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (FBackdrop)
             painter.drawImage(0, 0, *FBackdrop);
         const QPointF centre = QRectF(unscaled).center();
@@ -110,12 +132,13 @@ void TLayerView::paintEvent(QPaintEvent* event)
         painter.rotate(FDegrees);
         painter.translate(-centre);
         painter.drawImage(0, 0, picture);
+        painter.restore();
         return;
     }
     // An opaque picture replaces what is under it: a plain copy.
-    if (FBackdrop)
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& shown : event->region()) {
+    painter.setCompositionMode(FBackdrop ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
+    const int scale = TContentScale::Of(this);
+    for (const QRect& shown : region) {
         const QRect pixels = PictureRect(shown, scale);
         painter.drawImage(pixels.topLeft(), picture, pixels);
     }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // One layer of the play area: shows a picture owned elsewhere from its
 // top-left corner, 1:1 or magnified as the window's content is, turned by a
@@ -13,7 +14,8 @@
 // which of the picture's pixels changed and shows those again, and only
 // those. A see-through layer reads the picture afresh at every paint, so it
 // never holds a copy that would make the game's next drawing duplicate the
-// pixels. Clicks pass through.
+// pixels. A layer may paint the layers beneath it as well, all with one
+// painter. Clicks pass through.
 class TLayerView : public QWidget {
     Q_OBJECT
 
@@ -35,6 +37,13 @@ public:
     QRegion ChangedArea(const QRegion& region);
     void WholePictureChanged();
 
+    // The layer paints these layers, lying beneath it in this order and
+    // covering the same place, before its own picture, whenever it paints:
+    // one painter for the pile rather than one a layer. The first has a
+    // backdrop, so the layer is opaque and the toolkit paints nothing under
+    // it; a hidden layer of the pile is left out.
+    void PaintLayersBeneath(std::vector<TLayerView*> layers);
+
     void SetRotation(qreal degrees);
     qreal Rotation() const { return FDegrees; }
 
@@ -43,8 +52,10 @@ protected:
 
 private:
     void LayOverBackdrop(const QRegion& region);
+    void PaintOnto(QPainter& painter, const QRegion& region);
 
     TSource FSource;
+    std::vector<TLayerView*> FBeneath;
     qreal FDegrees = 0;
     std::optional<QImage> FBackdrop;
     QImage FOverBackdrop;  // the picture over the backdrop, when there is one

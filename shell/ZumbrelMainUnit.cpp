@@ -438,11 +438,14 @@ void TZumbrelForm::StartGame(const QImage& picture, TKeySource keys)
 }
 
 // The scenery the scan cleared, continued beneath the Stage from around it,
-// so the level's faded holes show the sky and hills they were cut from.
+// so the level's faded holes show the sky and hills they were cut from. The
+// Stage is opaque from then on, and the Animation, on top, paints the whole
+// pile: one painter a frame.
 void TZumbrelForm::ShowSceneryBehindStage()
 {
     const TStageFiller filler(Game.Stage.Image(), QRect(LevelLeft, LevelTop, LevelWidth, LevelHeight));
     Stage->SetBackdrop(filler.Make(*Game.ClearedFootprints, TBackdrop::FootprintFade));
+    Animation->PaintLayersBeneath({Stage, Ghost});
 }
 
 // The card names the level and its best time, and goes by itself; a game

@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QLayout>
 #include <QScrollBar>
-#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,8 +13,32 @@
 
 namespace {
 
-const char* const FactorProperty = "contentScaleFactor";
-const char* const OriginProperty = "contentScaleOrigin";
+struct TWindowScale {
+    int Factor = 1;
+    QPoint Origin;
+};
+
+// Every painting control asks for its window's factor at every paint, so it
+// is kept where a lookup costs a hash rather than a search of the window's
+// properties by name. A window's entry goes with the window.
+QHash<const QWidget*, TWindowScale>& WindowScales()
+{
+    static QHash<const QWidget*, TWindowScale> scales;
+    return scales;
+}
+
+TWindowScale ScaleOf(const QWidget* widget)
+{
+    return WindowScales().value(widget->window());
+}
+
+void Keep(QWidget* window, const TWindowScale& scale)
+{
+    auto& scales = WindowScales();
+    if (!scales.contains(window))
+        QObject::connect(window, &QObject::destroyed, [window] { WindowScales().remove(window); });
+    scales.insert(window, scale);
+}
 
 // One change of scale: lengths go from one factor to the other, and the
 // window's own controls move with its origin too.
@@ -82,13 +106,12 @@ void RescaleLayout(QLayout* layout, const TRescale& rescale)
 
 int TContentScale::Of(const QWidget* widget)
 {
-    const QVariant factor = widget->window()->property(FactorProperty);
-    return factor.isValid() ? factor.toInt() : 1;
+    return ScaleOf(widget).Factor;
 }
 
 QPoint TContentScale::Origin(const QWidget* widget)
 {
-    return widget->window()->property(OriginProperty).toPoint();
+    return ScaleOf(widget).Origin;
 }
 
 void TContentScale::Set(QWidget* window, int factor, QPoint origin)
@@ -96,8 +119,7 @@ void TContentScale::Set(QWidget* window, int factor, QPoint origin)
     const TRescale rescale{Of(window), std::clamp(factor, 1, MaxFactor), Origin(window), origin};
     if (rescale.From == rescale.To && rescale.OldOrigin == rescale.NewOrigin)
         return;
-    window->setProperty(FactorProperty, rescale.To);
-    window->setProperty(OriginProperty, origin);
+    Keep(window, {rescale.To, origin});
     // Every place is taken before any changes: a control that lays out its
     // children as it is resized (a scroll area its viewport) would otherwise
     // have them rescaled twice. Dialogs and menus are windows of their own.

@@ -8,7 +8,7 @@ class QWidget;
 // The window's content is laid out for a window of 708 x 522 pixels. The
 // window can show it magnified by a whole factor, its top-left corner at an
 // origin within the window (centred in a full screen, say). Factor and
-// origin are kept on the window itself, so every control finds them through
+// origin are kept for each window, so every control finds them through
 // its own window and no control needs to be told of a change.
 //
 // Changing them moves and sizes every control of the window alike: its

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -206,9 +207,9 @@ TEST_F(GameWindow, FrameTimerWakesOnceAFrameOnTheGrid)
 
 // The play area shows again only what moved: nothing while the Zumbrel
 // stands on the floor, however many frames and frame watches pass, and the
-// Zumbrel's old and new places while it walks. Its opaque bottom layer is
-// painted for every pixel of the play area shown again, the window's own
-// background never.
+// Zumbrel's old and new places while it walks. Its top layer paints the pile
+// for every pixel of the play area shown again; the layers beneath it and the
+// window's own background are never painted themselves.
 TEST_F(GameWindow, PlayAreaRepaintsOnlyWhatMoved)
 {
     struct TPaintedArea : QObject {
@@ -220,29 +221,66 @@ TEST_F(GameWindow, PlayAreaRepaintsOnlyWhatMoved)
                     Pixels += std::int64_t(rect.width()) * rect.height();
             return QObject::eventFilter(watched, event);
         }
-    } stage, window;
+    } top, stage, window;
     TZumbrelForm& form = OpenWithFloorLevel();
     Click(Tile(7));
     RunFrames(64);
     QApplication::processEvents();
+    Control("Animation")->installEventFilter(&top);
     Control("Stage")->installEventFilter(&stage);
     form.installEventFilter(&window);
 
     RunFrames(64);
     form.Timer1Timer();
     QApplication::processEvents();
-    EXPECT_EQ(stage.Pixels, 0) << "standing still";
+    EXPECT_EQ(top.Pixels, 0) << "standing still";
 
     Press(Qt::Key_Right);
     RunFrames(1);
-    const std::int64_t paintedByTheFrame = stage.Pixels;
+    const std::int64_t paintedByTheFrame = top.Pixels;
     QApplication::processEvents();
-    EXPECT_EQ(stage.Pixels, paintedByTheFrame) << "the frame's paint was left to the event loop";
+    EXPECT_EQ(top.Pixels, paintedByTheFrame) << "the frame's paint was left to the event loop";
     Release(Qt::Key_Right);
     const QRect player(int(form.Game.Player.X), int(form.Game.Player.Y), 30, 53);
-    EXPECT_GT(stage.Pixels, player.width() * player.height()) << "the old and the new place";
-    EXPECT_LT(stage.Pixels, 3 * player.width() * player.height()) << "and nothing else";
+    EXPECT_GT(top.Pixels, player.width() * player.height()) << "the old and the new place";
+    EXPECT_LT(top.Pixels, 3 * player.width() * player.height()) << "and nothing else";
+    EXPECT_EQ(stage.Pixels, 0);
     EXPECT_EQ(window.Pixels, 0);
+}
+
+// What the screen shows of the play area, painted a frame's changes at a
+// time, is what painting all of it afresh gives: while the Zumbrel walks and
+// jumps, while the play area is tilted and once it is straight again.
+TEST_F(GameWindow, ShownPlayAreaIsAFullRedraw)
+{
+    TZumbrelForm& form = OpenWithFloorLevel();
+    Click(Tile(7));
+    const QRect playArea(LevelLeft, LevelTop, LevelWidth, LevelHeight);
+    const auto shownIsFullRedraw = [&] {
+        QApplication::processEvents();
+        const QImage shown = form.screen()
+                                 ->grabWindow(form.winId(), playArea.x(), playArea.y(), playArea.width(),
+                                              playArea.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage redrawn = form.grab(playArea).toImage().convertToFormat(QImage::Format_RGB32);
+        return shown == redrawn;
+    };
+    RunFrames(64);
+    EXPECT_TRUE(shownIsFullRedraw()) << "standing";
+    Press(Qt::Key_Right);
+    RunFrames(20);
+    Press(Qt::Key_Space);
+    RunFrames(10);
+    EXPECT_TRUE(shownIsFullRedraw()) << "walking and jumping";
+    form.Timer1Timer();
+    RunFrames(5);
+    EXPECT_TRUE(shownIsFullRedraw()) << "tilted";
+    form.Timer2Timer();
+    RunFrames(5);
+    EXPECT_TRUE(shownIsFullRedraw()) << "straight again";
+    Release(Qt::Key_Space);
+    Release(Qt::Key_Right);
 }
 
 // The scan clears the scenery under the start; the play area shows the sky
