@@ -109,6 +109,13 @@ void BM_SimStepOnLevel(benchmark::State& state)
     state.counters["switch_points"] = double(content.SwitchPoints);
 }
 
+// A frame as the window paints it on a chosen level: level 60's actors
+// repaint about five times the pixels of level 58's.
+void BM_DrawChangedFrameOnLevel(benchmark::State& state)
+{
+    RunFrames(state, TPainting::Changed, BuiltInLevel(int(state.range(0))));
+}
+
 void BM_ScanLevel(benchmark::State& state)
 {
     const TBenchLevel level = MostSwitchPointsLevel();
@@ -181,6 +188,7 @@ BENCHMARK(BM_SimStep);
 BENCHMARK(BM_SimStepOnLevel)->Arg(1)->Arg(18)->Arg(33)->Arg(40)->Arg(52)->Arg(58)->Arg(60);
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawChangedFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawChangedFrameOnLevel)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageFiller)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintPoints)->Unit(benchmark::kMicrosecond);

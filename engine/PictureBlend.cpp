@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -42,6 +44,9 @@ public:
     {
     }
     TColour operator[](int x) const { return FPixels && unsigned(x) < unsigned(FWidth) ? FPixels[x] : Transparent; }
+    // Nullptr for a row outside the picture.
+    const TColour* Pixels() const { return FPixels; }
+    int Width() const { return FWidth; }
 
 private:
     const TColour* FPixels;
@@ -59,6 +64,107 @@ TColour Mix(TColour p00, TColour p10, TColour p01, TColour p11, int wx, int wy)
         result |= TColour((sum + 32768) >> 16) << shift;
     }
     return result;
+}
+
+// A scalar weight per source pixel of the four, in 1/65536.
+struct TWeights {
+    std::uint32_t W00, W10, W01, W11;
+};
+
+TWeights WeightsOf(int wx, int wy)
+{
+    return {std::uint32_t((WeightOne - wx) * (WeightOne - wy)), std::uint32_t(wx * (WeightOne - wy)),
+            std::uint32_t((WeightOne - wx) * wy), std::uint32_t(wx * wy)};
+}
+
+#if defined(__x86_64__)
+// Every x86-64 processor of the last ten years has the instructions for
+// eight lanes at once; others run the same code in smaller steps.
+#define CLONED_FOR_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define CLONED_FOR_WIDE_VECTORS
+#endif
+
+// The lanes' helpers are always inlined into the row's loop, compiled anew
+// for each instruction set it is cloned for, so no vector crosses a call and
+// the note that the calling convention for wide vectors differs between
+// instruction sets does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// Eight target pixels side by side, one to a lane. Sprites are drawn on
+// every frame at fractional places, so the four-pixel mix runs for most of
+// what a busy level draws; in lanes it costs a fraction of one pixel at a
+// time, and gives the same values.
+constexpr int Lanes = 8;
+using TLanes = std::uint32_t __attribute__((vector_size(sizeof(std::uint32_t) * Lanes)));
+
+[[gnu::always_inline]] inline TLanes LoadLanes(const TColour* pixels)
+{
+    TLanes lanes;
+    std::memcpy(&lanes, pixels, sizeof lanes);
+    return lanes;
+}
+
+[[gnu::always_inline]] inline TLanes ChannelOf(TLanes pixels, int shift)
+{
+    return (pixels >> shift) & 0xFF;
+}
+
+// Mix and SourceOver in every lane, without their shortcuts: with nothing
+// under a pixel its destination comes out as it was, (255 d + 127) / 255
+// being d, and an opaque mix replaces it, as one at a time.
+[[gnu::always_inline]] inline TLanes BlendLanes(TLanes p00, TLanes p10, TLanes p01, TLanes p11, const TWeights& weights,
+                                                TLanes destination)
+{
+    TLanes mixed{};
+    for (int shift = 0; shift < 32; shift += 8) {
+        const TLanes sum = ChannelOf(p00, shift) * weights.W00 + ChannelOf(p10, shift) * weights.W10 +
+                           ChannelOf(p01, shift) * weights.W01 + ChannelOf(p11, shift) * weights.W11;
+        mixed |= ((sum + 32768) >> 16) << shift;
+    }
+    const TLanes keep = 255 - (mixed >> 24);
+    TLanes result{};
+    for (int shift = 0; shift < 32; shift += 8) {
+        // (t + 1 + t / 256) / 256 is t / 255 for every t below 65535; t is
+        // at most 255 * 255 + 127 here.
+        const TLanes scaled = ChannelOf(destination, shift) * keep + 127;
+        const TLanes sum = ChannelOf(mixed, shift) + ((scaled + 1 + (scaled >> 8)) >> 8);
+        result |= (sum < 255 ? sum : TLanes{} + 255) << shift;
+    }
+    return result;
+}
+
+// One target row of a smooth blend: eight pixels at a time where all four
+// source pixels of each are inside the picture, one at a time at the edges.
+CLONED_FOR_WIDE_VECTORS void BlendSmoothRow(TColour* line, const TSourceRow& upper, const TSourceRow& lower, int x0,
+                                            int x1, const TPlacement& px, int wy)
+{
+    const TWeights weights = WeightsOf(px.Weight, wy);
+    const auto one = [&](int x) {
+        const int sx = x - px.Offset;
+        const TColour p00 = upper[sx], p10 = upper[sx + 1];
+        const TColour p01 = lower[sx], p11 = lower[sx + 1];
+        if ((p00 | p10 | p01 | p11) != 0)
+            line[x] = SourceOver(Mix(p00, p10, p01, p11, px.Weight, wy), line[x]);
+    };
+    int x = x0;
+    if (upper.Pixels() && lower.Pixels()) {
+        // From the first column whose left source pixel is in the picture
+        // to the last whose right one is.
+        const int first = std::min(std::max(x0, px.Offset), x1 + 1);
+        const int last = std::min(x1, px.Offset + upper.Width() - 2);
+        for (; x < first; ++x)
+            one(x);
+        for (; x + Lanes - 1 <= last; x += Lanes) {
+            const TColour* up = upper.Pixels() + (x - px.Offset);
+            const TColour* down = lower.Pixels() + (x - px.Offset);
+            const TLanes blended = BlendLanes(LoadLanes(up), LoadLanes(up + 1), LoadLanes(down), LoadLanes(down + 1),
+                                              weights, LoadLanes(line + x));
+            std::memcpy(line + x, &blended, sizeof blended);
+        }
+    }
+    for (; x <= x1; ++x)
+        one(x);
 }
 
 }  // namespace
@@ -90,14 +196,6 @@ void BlendPicture(QImage& target, const QImage& source, double left, double top,
     const TPlacement px = PlaceSmooth(left), py = PlaceSmooth(top);
     for (int y = y0; y <= y1; ++y) {
         const TSourceRow upper(source, y - py.Offset), lower(source, y - py.Offset + 1);
-        auto* line = reinterpret_cast<TColour*>(target.scanLine(y));
-        for (int x = x0; x <= x1; ++x) {
-            const int sx = x - px.Offset;
-            const TColour p00 = upper[sx], p10 = upper[sx + 1];
-            const TColour p01 = lower[sx], p11 = lower[sx + 1];
-            if ((p00 | p10 | p01 | p11) == 0)
-                continue;
-            line[x] = SourceOver(Mix(p00, p10, p01, p11, px.Weight, py.Weight), line[x]);
-        }
+        BlendSmoothRow(reinterpret_cast<TColour*>(target.scanLine(y)), upper, lower, x0, x1, px, py.Weight);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 QImage Checker()
@@ -49,6 +51,52 @@ TEST(PictureBlend, BlendsOverWhatIsThereAndClips)
     BlendPicture(t, half, -1, 11, TSampling::Smooth);
     EXPECT_EQ(t.pixel(0, 11), 0xFF807F00u);
     EXPECT_EQ(t.pixel(1, 11), 0xFF00FF00u);
+}
+
+// Wide rows are blended several pixels at a time, the edges and narrow
+// rows one at a time; blended a column at a time, a picture never fills a
+// step of several, so the two must agree to the bit: on pictures of random
+// colours (see-through, opaque, empty, and channels above their alpha),
+// narrow and wide, wholly inside, over every edge and clipped.
+TEST(PictureBlend, WideRowsBlendAsColumnByColumn)
+{
+    struct TCase {
+        QSize Size;
+        double Left, Top;
+        QRect Clip;
+    };
+    const QRect all(0, 0, 40, 30);
+    const TCase cases[] = {
+        {{1, 1}, 3.25, 4.5, all},        {{7, 3}, 0.5, 0.5, all},          {{8, 2}, 5.75, 1.125, all},
+        {{9, 5}, 10.3, 7.7, all},        {{33, 17}, 2.6, 3.1, all},        {{33, 17}, -6.4, -2.9, all},
+        {{33, 17}, 20.2, 20.8, all},     {{33, 17}, 3.5, 4.0, all},        {{25, 9}, 1.9, 2.2, {5, 3, 17, 6}},
+        {{16, 16}, 12, 6, all},
+    };
+    std::mt19937 random(7);
+    const auto colour = [&random] {
+        const TColour value = random();
+        switch (random() % 4) {
+        case 0: return TColour(0);
+        case 1: return value | 0xFF000000u;
+        default: return value;
+        }
+    };
+    for (const TCase& c : cases) {
+        QImage source(c.Size, QImage::Format_ARGB32_Premultiplied);
+        QImage target(all.size(), QImage::Format_ARGB32_Premultiplied);
+        for (QImage* image : {&source, &target})
+            for (int y = 0; y < image->height(); ++y)
+                for (int x = 0; x < image->width(); ++x)
+                    image->setPixel(x, y, colour());
+        source.setPixel(0, 0, 0xFF336699u);
+        QImage whole = target, columns = target;
+        BlendPicture(whole, source, c.Left, c.Top, TSampling::Smooth, c.Clip);
+        for (int x = c.Clip.left(); x <= c.Clip.right(); ++x)
+            BlendPicture(columns, source, c.Left, c.Top, TSampling::Smooth, c.Clip & QRect(x, 0, 1, all.height()));
+        const auto where = QStringLiteral("%1x%2 at %3,%4").arg(c.Size.width()).arg(c.Size.height()).arg(c.Left).arg(c.Top);
+        EXPECT_EQ(whole, columns) << where.toStdString();
+        EXPECT_NE(whole, target) << "something was drawn, " << where.toStdString();
+    }
 }
 
 }  // namespace
