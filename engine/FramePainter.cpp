@@ -89,7 +89,11 @@ QRegion TFramePainter::Paint(const TFrameOutput& output, QImage& picture)
     return changed;
 }
 
-// The places of both lists whose draws differ, each draw's pixels counted.
+// The places of both lists whose draws differ. A draw that moved a little
+// counts the rectangle around both its places: one rectangle instead of the
+// three bands their union is cut into, for a few pixels more, and every
+// rectangle of the result is another pass over the draws here and another
+// piece for the window to paint and send.
 QRegion TFramePainter::Changed(const std::vector<TDraw>& shown) const
 {
     QRegion changed;
@@ -97,10 +101,14 @@ QRegion TFramePainter::Changed(const std::vector<TDraw>& shown) const
         const bool before = i < FShown.size(), after = i < shown.size();
         if (before && after && FShown[i] == shown[i])
             continue;
-        if (before)
-            changed += DrawnRect(FShown[i]);
-        if (after)
-            changed += DrawnRect(shown[i]);
+        const QRect was = before ? DrawnRect(FShown[i]) : QRect();
+        const QRect is = after ? DrawnRect(shown[i]) : QRect();
+        if (was.intersects(is)) {
+            changed += was | is;
+        } else {
+            changed += was;
+            changed += is;
+        }
     }
     return changed;
 }

@@ -1,5 +1,6 @@
 // Painting only what changed: the picture is the one a whole repaint gives,
-// and the changed pixels are those of the draws that differ, nothing else.
+// and the changed pixels are those of the draws that differ (a draw that
+// moved a little, the rectangle around its two places), nothing else.
 #include "FramePainter.h"
 #include "GameFixture.h"
 #include "PixelsCalculation.h"
@@ -70,10 +71,14 @@ TEST(FramePainter, PaintsTheWholeRepaintsPictureAndTellsWhatChanged)
         {"the first frame", {}, Step(true, {player, bullet}), RectsOf({player, bullet})},
         {"the same frame again", {Step(true, {player, bullet})}, Step(true, {player, bullet}), {}},
         {"a step with nothing to draw", {Step(true, {player})}, Step(false, {}), {}},
-        {"the player moves under a bullet that stays",
+        {"the player moves under a bullet that stays: the rectangle around both places",
          {Step(true, {player, bullet})},
          Step(true, {moved, bullet}),
-         RectsOf({player, moved})},
+         DrawnRect(player) | DrawnRect(moved)},
+        {"the player leaps far: both places, not the rectangle around them",
+         {Step(true, {player})},
+         Step(true, {Sprite("ZumbrelImage", 120, 80)}),
+         RectsOf({player, Sprite("ZumbrelImage", 120, 80)})},
         {"a bullet far away moves, the player stands",
          {Step(true, {player, bullet})},
          Step(true, {player, farBullet}),
