@@ -41,7 +41,7 @@ void TLayerView::SetBackdrop(const QImage& backdrop)
 
 void TLayerView::PictureChanged(const QRegion& region)
 {
-    update(ChangedArea(region));
+    PaintingLayer()->update(ChangedArea(region));
 }
 
 QRegion TLayerView::ChangedArea(const QRegion& region)
@@ -87,15 +87,24 @@ void TLayerView::SetRotation(qreal degrees)
     if (FDegrees == degrees)
         return;
     FDegrees = degrees;
-    update();
+    PaintingLayer()->update();
 }
 
 void TLayerView::PaintLayersBeneath(std::vector<TLayerView*> layers)
 {
     Q_ASSERT(!layers.empty() && layers.front()->FBackdrop);
     FBeneath = std::move(layers);
+    for (TLayerView* layer : FBeneath)
+        layer->FPaintedBy = this;
     setAttribute(Qt::WA_OpaquePaintEvent);
     update();
+}
+
+// A layer beneath one that paints it is hidden by it: the toolkit would see
+// nothing to paint where it changed.
+QWidget* TLayerView::PaintingLayer()
+{
+    return FPaintedBy ? FPaintedBy : this;
 }
 
 void TLayerView::paintEvent(QPaintEvent* event)

@@ -53,9 +53,11 @@ protected:
 private:
     void LayOverBackdrop(const QRegion& region);
     void PaintOnto(QPainter& painter, const QRegion& region);
+    QWidget* PaintingLayer();
 
     TSource FSource;
     std::vector<TLayerView*> FBeneath;
+    TLayerView* FPaintedBy = nullptr;
     qreal FDegrees = 0;
     std::optional<QImage> FBackdrop;
     QImage FOverBackdrop;  // the picture over the backdrop, when there is one

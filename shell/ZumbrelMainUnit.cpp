@@ -480,7 +480,7 @@ void TZumbrelForm::ToggleGhost()
     FGhostWanted = !FGhostWanted;
     if (!FGhostWanted)
         FGhost.Stop();
-    Ghost->update();
+    Ghost->WholePictureChanged();
 }
 
 void TZumbrelForm::HideTitleCard()

@@ -3,10 +3,13 @@
 #include "LayerView.h"
 #include "LinkLabel.h"
 #include "PictureView.h"
+#include "PlayArea.h"
 #include "Rectangle.h"
 #include "TestFiles.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 
 void TFormTest::SetUp()
@@ -69,6 +72,19 @@ void TFormTest::RunFrames(int frames)
         Now += FrameNs;
         Form->LoopTimer();
     }
+}
+
+bool TFormTest::PlayAreaShownAsRedrawn() const
+{
+    QApplication::processEvents();
+    const QRect playArea(LevelLeft, LevelTop, LevelWidth, LevelHeight);
+    const QImage shown = Form->screen()
+                             ->grabWindow(Form->winId(), playArea.x(), playArea.y(), playArea.width(),
+                                          playArea.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage redrawn = Form->grab(playArea).toImage().convertToFormat(QImage::Format_RGB32);
+    return shown == redrawn;
 }
 
 QStringList TFormTest::VisibleScreens() const

@@ -49,6 +49,10 @@ protected:
     // The names of the big controls that are visible, back to front.
     QStringList VisibleScreens() const;
 
+    // Whether the play area on the screen, as the window's paints left it,
+    // is what painting all of it afresh gives.
+    bool PlayAreaShownAsRedrawn() const;
+
     QTemporaryDir DataHome;
     std::unique_ptr<TZumbrelForm> Form;
     QStringList Errors;

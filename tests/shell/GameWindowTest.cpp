@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -255,32 +254,28 @@ TEST_F(GameWindow, ShownPlayAreaIsAFullRedraw)
 {
     TZumbrelForm& form = OpenWithFloorLevel();
     Click(Tile(7));
-    const QRect playArea(LevelLeft, LevelTop, LevelWidth, LevelHeight);
-    const auto shownIsFullRedraw = [&] {
-        QApplication::processEvents();
-        const QImage shown = form.screen()
-                                 ->grabWindow(form.winId(), playArea.x(), playArea.y(), playArea.width(),
-                                              playArea.height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage redrawn = form.grab(playArea).toImage().convertToFormat(QImage::Format_RGB32);
-        return shown == redrawn;
-    };
     RunFrames(64);
-    EXPECT_TRUE(shownIsFullRedraw()) << "standing";
+    EXPECT_TRUE(PlayAreaShownAsRedrawn()) << "standing";
     Press(Qt::Key_Right);
     RunFrames(20);
     Press(Qt::Key_Space);
     RunFrames(10);
-    EXPECT_TRUE(shownIsFullRedraw()) << "walking and jumping";
+    EXPECT_TRUE(PlayAreaShownAsRedrawn()) << "walking and jumping";
     form.Timer1Timer();
     RunFrames(5);
-    EXPECT_TRUE(shownIsFullRedraw()) << "tilted";
+    EXPECT_TRUE(PlayAreaShownAsRedrawn()) << "tilted";
     form.Timer2Timer();
     RunFrames(5);
-    EXPECT_TRUE(shownIsFullRedraw()) << "straight again";
+    EXPECT_TRUE(PlayAreaShownAsRedrawn()) << "straight again";
     Release(Qt::Key_Space);
     Release(Qt::Key_Right);
+    // Between frames (a restart, a win), the Stage alone tells its change.
+    const QRect block(400, 100, 20, 20);
+    for (int y = block.top(); y <= block.bottom(); ++y)
+        for (int x = block.left(); x <= block.right(); ++x)
+            form.Game.Stage.SetPixel(x, y, Ground);
+    Control<TLayerView>("Stage")->PictureChanged(block);
+    EXPECT_TRUE(PlayAreaShownAsRedrawn()) << "the Stage changed between frames";
 }
 
 // The scan clears the scenery under the start; the play area shows the sky

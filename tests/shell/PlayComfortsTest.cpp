@@ -308,6 +308,7 @@ TEST_F(PlayComforts, GhostRacesThePlayer)
     EXPECT_GT(ghostLeft(), startLeft + 10);
     Press(Qt::Key_G);
     EXPECT_EQ(ghostLeft(), -1);
+    EXPECT_TRUE(PlayAreaShownAsRedrawn()) << "the ghost is gone from the screen too";
 }
 
 // The arrows and Enter work the grid; after a win the next level not yet
