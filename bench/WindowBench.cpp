@@ -9,7 +9,8 @@
 //     the whole process, every thread),
 //   - wake-ups per second (voluntary context switches of the process),
 //   - pixels repainted per frame (the areas of the paint events' regions, of
-//     the play area's bottom layer and of the window itself),
+//     the play area's top layer, which paints the whole pile, and of the
+//     window itself),
 //   - the frame interval's mean, standard deviation and 99th percentile
 //     (leaving out the pauses after the player is hit).
 #include "BuiltInLevels.h"
@@ -189,7 +190,7 @@ int main(int argc, char** argv)
 
     TPaintCounter playArea;
     TPaintCounter window;
-    form.Control(QStringLiteral("Stage"))->installEventFilter(&playArea);
+    form.Control(QStringLiteral("Animation"))->installEventFilter(&playArea);
     form.installEventFilter(&window);
 
     TMishapCounter mishaps;

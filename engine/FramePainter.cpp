@@ -45,8 +45,9 @@ void Paint(const TDraw& draw, QImage& picture, const QRect& clip)
 void Clear(QImage& picture, const QRect& rect)
 {
     const std::size_t bytes = std::size_t(rect.width()) * sizeof(TColour);
+    uchar* const rows = picture.bits();
     for (int y = rect.top(); y <= rect.bottom(); ++y)
-        std::memset(picture.scanLine(y) + std::size_t(rect.left()) * sizeof(TColour), 0, bytes);
+        std::memset(rows + y * picture.bytesPerLine() + std::size_t(rect.left()) * sizeof(TColour), 0, bytes);
 }
 
 }  // namespace

@@ -182,11 +182,15 @@ void BlendPicture(QImage& target, const QImage& source, double left, double top,
     if (written.isEmpty())
         return;
     const int x0 = written.left(), y0 = written.top(), x1 = written.right(), y1 = written.bottom();
+    // Asked for once: every row asked for by itself checks the picture is
+    // not shared each time.
+    uchar* const rows = target.bits();
+    const qsizetype stride = target.bytesPerLine();
     if (sampling == TSampling::NearestNeighbour) {
         const int dx = PlaceNearest(left), dy = PlaceNearest(top);
         for (int y = y0; y <= y1; ++y) {
             const TSourceRow row(source, y - dy);
-            auto* line = reinterpret_cast<TColour*>(target.scanLine(y));
+            auto* line = reinterpret_cast<TColour*>(rows + y * stride);
             for (int x = x0; x <= x1; ++x)
                 if (const TColour colour = row[x - dx])
                     line[x] = SourceOver(colour, line[x]);
@@ -196,6 +200,6 @@ void BlendPicture(QImage& target, const QImage& source, double left, double top,
     const TPlacement px = PlaceSmooth(left), py = PlaceSmooth(top);
     for (int y = y0; y <= y1; ++y) {
         const TSourceRow upper(source, y - py.Offset), lower(source, y - py.Offset + 1);
-        BlendSmoothRow(reinterpret_cast<TColour*>(target.scanLine(y)), upper, lower, x0, x1, px, py.Weight);
+        BlendSmoothRow(reinterpret_cast<TColour*>(rows + y * stride), upper, lower, x0, x1, px, py.Weight);
     }
 }
