@@ -277,8 +277,10 @@ TEST_F(PlayComforts, TileMenuWatchesTheBestRun)
     EXPECT_EQ(form.Control<TPictureView>(QStringLiteral("Level7"))->toolTip(), QStringLiteral("7 · %1\nBest %2\nAttempts 1 · deaths 0 · wins 1")
                                                  .arg(BuiltInLevelTitle(7), TPlayStats::TimeText(frames)));
 
-    QContextMenuEvent request(QContextMenuEvent::Mouse, form.Control<TPictureView>(QStringLiteral("Level7"))->rect().center());
-    QApplication::sendEvent(form.Control<TPictureView>(QStringLiteral("Level7")), &request);
+    auto* tile = form.Control<TPictureView>(QStringLiteral("Level7"));
+    const QPoint centre = tile->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre, tile->mapToGlobal(centre));
+    QApplication::sendEvent(tile, &request);
     EXPECT_EQ(offered, QStringList{QStringLiteral("Watch best run")});
     EXPECT_EQ(VisibleScreens(), (QStringList{"Stage", "Animation"}));
     RunFrames(frames - 1);
