@@ -85,41 +85,34 @@ TWeights WeightsOf(int wx, int wy)
 #define CLONED_FOR_WIDE_VECTORS
 #endif
 
-// The lanes' helpers are always inlined into the row's loop, compiled anew
-// for each instruction set it is cloned for, so no vector crosses a call and
-// the note that the calling convention for wide vectors differs between
-// instruction sets does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 // Eight target pixels side by side, one to a lane. Sprites are drawn on
 // every frame at fractional places, so the four-pixel mix runs for most of
 // what a busy level draws; in lanes it costs a fraction of one pixel at a
-// time, and gives the same values.
+// time, and gives the same values. The lanes stay within the function, which
+// is inlined into the row's loop and compiled anew for each instruction set
+// that is cloned for: no vector is passed between functions built for
+// different sets, whose calling conventions for vectors differ.
 constexpr int Lanes = 8;
 using TLanes = std::uint32_t __attribute__((vector_size(sizeof(std::uint32_t) * Lanes)));
 
-[[gnu::always_inline]] inline TLanes LoadLanes(const TColour* pixels)
-{
-    TLanes lanes;
-    std::memcpy(&lanes, pixels, sizeof lanes);
-    return lanes;
-}
-
-[[gnu::always_inline]] inline TLanes ChannelOf(TLanes pixels, int shift)
-{
-    return (pixels >> shift) & 0xFF;
-}
-
 // Mix and SourceOver in every lane, without their shortcuts: with nothing
 // under a pixel its destination comes out as it was, (255 d + 127) / 255
-// being d, and an opaque mix replaces it, as one at a time.
-[[gnu::always_inline]] inline TLanes BlendLanes(TLanes p00, TLanes p10, TLanes p01, TLanes p11, const TWeights& weights,
-                                                TLanes destination)
+// being d, and an opaque mix replaces it, as one at a time. The source
+// pixels are those of the rows above and below, from the column left of the
+// first target pixel's centre.
+[[gnu::always_inline]] inline void BlendEight(const TColour* up, const TColour* down, const TWeights& weights,
+                                              TColour* line)
 {
+    TLanes p00, p10, p01, p11, destination;
+    std::memcpy(&p00, up, sizeof p00);
+    std::memcpy(&p10, up + 1, sizeof p10);
+    std::memcpy(&p01, down, sizeof p01);
+    std::memcpy(&p11, down + 1, sizeof p11);
+    std::memcpy(&destination, line, sizeof destination);
     TLanes mixed{};
     for (int shift = 0; shift < 32; shift += 8) {
-        const TLanes sum = ChannelOf(p00, shift) * weights.W00 + ChannelOf(p10, shift) * weights.W10 +
-                           ChannelOf(p01, shift) * weights.W01 + ChannelOf(p11, shift) * weights.W11;
+        const TLanes sum = ((p00 >> shift) & 0xFF) * weights.W00 + ((p10 >> shift) & 0xFF) * weights.W10 +
+                           ((p01 >> shift) & 0xFF) * weights.W01 + ((p11 >> shift) & 0xFF) * weights.W11;
         mixed |= ((sum + 32768) >> 16) << shift;
     }
     const TLanes keep = 255 - (mixed >> 24);
@@ -127,11 +120,11 @@ using TLanes = std::uint32_t __attribute__((vector_size(sizeof(std::uint32_t) * 
     for (int shift = 0; shift < 32; shift += 8) {
         // (t + 1 + t / 256) / 256 is t / 255 for every t below 65535; t is
         // at most 255 * 255 + 127 here.
-        const TLanes scaled = ChannelOf(destination, shift) * keep + 127;
-        const TLanes sum = ChannelOf(mixed, shift) + ((scaled + 1 + (scaled >> 8)) >> 8);
+        const TLanes scaled = ((destination >> shift) & 0xFF) * keep + 127;
+        const TLanes sum = ((mixed >> shift) & 0xFF) + ((scaled + 1 + (scaled >> 8)) >> 8);
         result |= (sum < 255 ? sum : TLanes{} + 255) << shift;
     }
-    return result;
+    std::memcpy(line, &result, sizeof result);
 }
 
 // One target row of a smooth blend: eight pixels at a time where all four
@@ -155,13 +148,8 @@ CLONED_FOR_WIDE_VECTORS void BlendSmoothRow(TColour* line, const TSourceRow& upp
         const int last = std::min(x1, px.Offset + upper.Width() - 2);
         for (; x < first; ++x)
             one(x);
-        for (; x + Lanes - 1 <= last; x += Lanes) {
-            const TColour* up = upper.Pixels() + (x - px.Offset);
-            const TColour* down = lower.Pixels() + (x - px.Offset);
-            const TLanes blended = BlendLanes(LoadLanes(up), LoadLanes(up + 1), LoadLanes(down), LoadLanes(down + 1),
-                                              weights, LoadLanes(line + x));
-            std::memcpy(line + x, &blended, sizeof blended);
-        }
+        for (; x + Lanes - 1 <= last; x += Lanes)
+            BlendEight(upper.Pixels() + (x - px.Offset), lower.Pixels() + (x - px.Offset), weights, line + x);
     }
     for (; x <= x1; ++x)
         one(x);
