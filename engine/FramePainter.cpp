@@ -46,8 +46,9 @@ void Clear(QImage& picture, const QRect& rect)
 {
     const std::size_t bytes = std::size_t(rect.width()) * sizeof(TColour);
     uchar* const rows = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
     for (int y = rect.top(); y <= rect.bottom(); ++y)
-        std::memset(rows + y * picture.bytesPerLine() + std::size_t(rect.left()) * sizeof(TColour), 0, bytes);
+        std::memset(rows + y * stride + std::size_t(rect.left()) * sizeof(TColour), 0, bytes);
 }
 
 }  // namespace

@@ -695,7 +695,7 @@ void TZumbrelForm::LayerChanged(TLayerView* layer, const QRegion& region)
 
 // The frames' changes are painted at once, all in one pass: a paint left to
 // the event loop would have it wake once more a frame to make it. The
-// Animation layer lies over the others, so painting it paints them beneath.
+// Animation layer paints the layers beneath it too, so it paints them all.
 void TZumbrelForm::ShowFrameChanges()
 {
     const QRegion changes = std::exchange(FFrameChanges, std::nullopt).value_or(QRegion());
