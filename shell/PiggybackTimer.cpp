@@ -20,16 +20,25 @@ void TPiggybackTimer::SetLongestGap(std::optional<std::chrono::milliseconds> gap
         return;
     FLongestGap = gap;
     if (gap)
-        FBackstop->start(*gap);
+        ArmBackstop();
     else
         FBackstop->stop();
 }
 
-// The backstop counts from the last Due, whatever brought it: while other
-// wake-ups come often enough, it never fires.
+void TPiggybackTimer::ArmBackstop()
+{
+    FBackstop->start(*FLongestGap);
+    FArmed.start();
+}
+
+// While other wake-ups come often enough, the backstop never fires: a Due
+// sets it going again once half its gap has passed. Not at every Due: the
+// loop goes to sleep several times a frame, and setting a timer going is
+// work for the event loop each time. A backstop set going at most a gap
+// before it fires still follows the last Due by no more than the gap.
 void TPiggybackTimer::Fire()
 {
-    if (FLongestGap)
-        FBackstop->start(*FLongestGap);
+    if (FLongestGap && FArmed.elapsed() >= FLongestGap->count() / 2)
+        ArmBackstop();
     emit Due();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <chrono>
@@ -27,7 +28,9 @@ signals:
 
 private:
     void Fire();
+    void ArmBackstop();
 
     QTimer* FBackstop;
+    QElapsedTimer FArmed;  // since the backstop was last set going
     std::optional<std::chrono::milliseconds> FLongestGap;
 };
