@@ -51,6 +51,21 @@ void Clear(QImage& picture, const QRect& rect)
         std::memset(rows + y * stride + std::size_t(rect.left()) * sizeof(TColour), 0, bytes);
 }
 
+// Where a draw changed. One that moved a little counts the rectangle around
+// both its places: one rectangle instead of the three bands their union is
+// cut into, for a few pixels more, and every rectangle of the result is
+// another pass over the draws here and another piece for the window to paint
+// and send.
+void AddChange(QRegion& changed, const QRect& was, const QRect& is)
+{
+    if (was.intersects(is)) {
+        changed += was | is;
+    } else {
+        changed += was;
+        changed += is;
+    }
+}
+
 }  // namespace
 
 QRect DrawnRect(const TDraw& draw)
@@ -77,40 +92,27 @@ QRegion TFramePainter::Paint(const TFrameOutput& output, QImage& picture)
     FNext.clear();
     if (!output.ClearsPicture())
         FNext = FShown;
-    FNext.insert(FNext.end(), output.Draws().begin(), output.Draws().end());
-    const QRegion changed = Changed(FNext) & picture.rect();
+    QRegion changed;
+    for (const TDraw& draw : output.Draws()) {
+        const std::size_t place = FNext.size();
+        const TShown* const before = place < FShown.size() ? &FShown[place] : nullptr;
+        if (before && before->Draw == draw) {
+            FNext.push_back(*before);
+            continue;
+        }
+        const TShown after{draw, DrawnRect(draw)};
+        AddChange(changed, before ? before->Rect : QRect(), after.Rect);
+        FNext.push_back(after);
+    }
+    for (std::size_t gone = FNext.size(); gone < FShown.size(); ++gone)
+        changed += FShown[gone].Rect;
+    changed &= picture.rect();
     for (const QRect& rect : changed)
         Clear(picture, rect);
-    for (const TDraw& draw : FNext) {
-        const QRect drawn = DrawnRect(draw);
+    for (const TShown& shown : FNext)
         for (const QRect& rect : changed)
-            if (const QRect clip = rect & drawn; !clip.isEmpty())
-                ::Paint(draw, picture, clip);
-    }
+            if (const QRect clip = rect & shown.Rect; !clip.isEmpty())
+                ::Paint(shown.Draw, picture, clip);
     std::swap(FShown, FNext);
-    return changed;
-}
-
-// The places of both lists whose draws differ. A draw that moved a little
-// counts the rectangle around both its places: one rectangle instead of the
-// three bands their union is cut into, for a few pixels more, and every
-// rectangle of the result is another pass over the draws here and another
-// piece for the window to paint and send.
-QRegion TFramePainter::Changed(const std::vector<TDraw>& shown) const
-{
-    QRegion changed;
-    for (std::size_t i = 0; i < std::max(FShown.size(), shown.size()); ++i) {
-        const bool before = i < FShown.size(), after = i < shown.size();
-        if (before && after && FShown[i] == shown[i])
-            continue;
-        const QRect was = before ? DrawnRect(FShown[i]) : QRect();
-        const QRect is = after ? DrawnRect(shown[i]) : QRect();
-        if (was.intersects(is)) {
-            changed += was | is;
-        } else {
-            changed += was;
-            changed += is;
-        }
-    }
     return changed;
 }

@@ -30,8 +30,13 @@ public:
     QRegion Paint(const TFrameOutput& output, QImage& picture);
 
 private:
-    QRegion Changed(const std::vector<TDraw>& shown) const;
+    // A draw on the picture and the pixels it may change, kept with it: a
+    // draw repeated from the last frame needs no sprite looked up by name.
+    struct TShown {
+        TDraw Draw;
+        QRect Rect;
+    };
 
-    std::vector<TDraw> FShown;  // on the picture, in the order painted
-    std::vector<TDraw> FNext;   // kept to reuse its memory
+    std::vector<TShown> FShown;  // on the picture, in the order painted
+    std::vector<TShown> FNext;   // kept to reuse its memory
 };
