@@ -33,14 +33,28 @@ int PlaceNearest(double left)
     return -int(std::floor(0.5 - left));
 }
 
+// A picture's rows, asked for once: every row asked for by itself is a
+// call that checks the picture.
+struct TPictureRows {
+    const uchar* Bits;
+    qsizetype Stride;
+    int Width, Height;
+
+    explicit TPictureRows(const QImage& image)
+        : Bits(image.constBits()), Stride(image.bytesPerLine()), Width(image.width()), Height(image.height())
+    {
+    }
+};
+
 // One source row, read with transparent pixels beyond its ends (and for a
 // row outside the picture), so the loops need no other bounds checks.
 class TSourceRow {
 public:
-    TSourceRow(const QImage& image, int y)
-        : FPixels(unsigned(y) < unsigned(image.height()) ? reinterpret_cast<const TColour*>(image.constScanLine(y))
-                                                           : nullptr),
-          FWidth(image.width())
+    TSourceRow(const TPictureRows& rows, int y)
+        : FPixels(unsigned(y) < unsigned(rows.Height)
+                      ? reinterpret_cast<const TColour*>(rows.Bits + qsizetype(y) * rows.Stride)
+                      : nullptr),
+          FWidth(rows.Width)
     {
     }
     TColour operator[](int x) const { return FPixels && unsigned(x) < unsigned(FWidth) ? FPixels[x] : Transparent; }
@@ -52,19 +66,6 @@ private:
     const TColour* FPixels;
     int FWidth;
 };
-
-TColour Mix(TColour p00, TColour p10, TColour p01, TColour p11, int wx, int wy)
-{
-    const unsigned w00 = unsigned((WeightOne - wx) * (WeightOne - wy)), w10 = unsigned(wx * (WeightOne - wy));
-    const unsigned w01 = unsigned((WeightOne - wx) * wy), w11 = unsigned(wx * wy);
-    TColour result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const unsigned sum = w00 * ((p00 >> shift) & 0xFF) + w10 * ((p10 >> shift) & 0xFF) +
-                             w01 * ((p01 >> shift) & 0xFF) + w11 * ((p11 >> shift) & 0xFF);
-        result |= TColour((sum + 32768) >> 16) << shift;
-    }
-    return result;
-}
 
 // A scalar weight per source pixel of the four, in 1/65536.
 struct TWeights {
@@ -95,7 +96,7 @@ TWeights WeightsOf(int wx, int wy)
 constexpr int Lanes = 8;
 using TLanes = std::uint32_t __attribute__((vector_size(sizeof(std::uint32_t) * Lanes)));
 
-// Mix and SourceOver in every lane, without their shortcuts: with nothing
+// The four-pixel mix and SourceOver in every lane, without shortcuts: with nothing
 // under a pixel its destination comes out as it was, (255 d + 127) / 255
 // being d, and an opaque mix replaces it, as one at a time. The source
 // pixels are those of the rows above and below, from the column left of the
@@ -127,32 +128,34 @@ using TLanes = std::uint32_t __attribute__((vector_size(sizeof(std::uint32_t) * 
     std::memcpy(line, &result, sizeof result);
 }
 
-// One target row of a smooth blend: eight pixels at a time where all four
-// source pixels of each are inside the picture, one at a time at the edges.
+// One target row of a smooth blend, eight pixels at a time. Where all four
+// source pixels of the eight lie inside the picture the lanes read the rows
+// themselves. At the edges, and on a row beyond the picture, the source
+// pixels are gathered first, transparent beyond the picture, and only the
+// pixels of the row written back: a transparent mix leaves its target pixel
+// as it was, so the edges get what one pixel at a time would give them, for
+// a fraction of its cost.
 CLONED_FOR_WIDE_VECTORS void BlendSmoothRow(TColour* line, const TSourceRow& upper, const TSourceRow& lower, int x0,
                                             int x1, const TPlacement& px, int wy)
 {
     const TWeights weights = WeightsOf(px.Weight, wy);
-    const auto one = [&](int x) {
+    const bool rowsInside = upper.Pixels() && lower.Pixels();
+    for (int x = x0; x <= x1; x += Lanes) {
         const int sx = x - px.Offset;
-        const TColour p00 = upper[sx], p10 = upper[sx + 1];
-        const TColour p01 = lower[sx], p11 = lower[sx + 1];
-        if ((p00 | p10 | p01 | p11) != 0)
-            line[x] = SourceOver(Mix(p00, p10, p01, p11, px.Weight, wy), line[x]);
-    };
-    int x = x0;
-    if (upper.Pixels() && lower.Pixels()) {
-        // From the first column whose left source pixel is in the picture
-        // to the last whose right one is.
-        const int first = std::min(std::max(x0, px.Offset), x1 + 1);
-        const int last = std::min(x1, px.Offset + upper.Width() - 2);
-        for (; x < first; ++x)
-            one(x);
-        for (; x + Lanes - 1 <= last; x += Lanes)
-            BlendEight(upper.Pixels() + (x - px.Offset), lower.Pixels() + (x - px.Offset), weights, line + x);
+        const int count = std::min(Lanes, x1 - x + 1);
+        if (rowsInside && count == Lanes && sx >= 0 && sx + Lanes < upper.Width()) {
+            BlendEight(upper.Pixels() + sx, lower.Pixels() + sx, weights, line + x);
+            continue;
+        }
+        TColour up[Lanes + 1], down[Lanes + 1], target[Lanes] = {};
+        for (int i = 0; i <= Lanes; ++i) {
+            up[i] = upper[sx + i];
+            down[i] = lower[sx + i];
+        }
+        std::copy_n(line + x, count, target);
+        BlendEight(up, down, weights, target);
+        std::copy_n(target, count, line + x);
     }
-    for (; x <= x1; ++x)
-        one(x);
 }
 
 }  // namespace
@@ -174,10 +177,11 @@ void BlendPicture(QImage& target, const QImage& source, double left, double top,
     // not shared each time.
     uchar* const rows = target.bits();
     const qsizetype stride = target.bytesPerLine();
+    const TPictureRows from(source);
     if (sampling == TSampling::NearestNeighbour) {
         const int dx = PlaceNearest(left), dy = PlaceNearest(top);
         for (int y = y0; y <= y1; ++y) {
-            const TSourceRow row(source, y - dy);
+            const TSourceRow row(from, y - dy);
             auto* line = reinterpret_cast<TColour*>(rows + y * stride);
             for (int x = x0; x <= x1; ++x)
                 if (const TColour colour = row[x - dx])
@@ -187,7 +191,7 @@ void BlendPicture(QImage& target, const QImage& source, double left, double top,
     }
     const TPlacement px = PlaceSmooth(left), py = PlaceSmooth(top);
     for (int y = y0; y <= y1; ++y) {
-        const TSourceRow upper(source, y - py.Offset), lower(source, y - py.Offset + 1);
+        const TSourceRow upper(from, y - py.Offset), lower(from, y - py.Offset + 1);
         BlendSmoothRow(reinterpret_cast<TColour*>(rows + y * stride), upper, lower, x0, x1, px, py.Weight);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -53,12 +54,45 @@ TEST(PictureBlend, BlendsOverWhatIsThereAndClips)
     EXPECT_EQ(t.pixel(1, 11), 0xFF00FF00u);
 }
 
-// Wide rows are blended several pixels at a time, the edges and narrow
-// rows one at a time; blended a column at a time, a picture never fills a
-// step of several, so the two must agree to the bit: on pictures of random
-// colours (see-through, opaque, empty, and channels above their alpha),
-// narrow and wide, wholly inside, over every edge and clipped.
-TEST(PictureBlend, WideRowsBlendAsColumnByColumn)
+// One target pixel by the definition, for comparison: the source pixels
+// around its centre (transparent beyond the source) mixed with weights in
+// 1/256 per axis, rounded, and laid over the target's pixel.
+TColour ExpectedPixel(const QImage& source, TColour under, double left, double top, int x, int y)
+{
+    struct TAxis {
+        int Before;     // source column (row) left of (above) the centre
+        int NextWeight; // of the one after it, in 1/256
+    };
+    const auto axis = [](double at, int target) {
+        const double u = target - at;  // the centre, in source pixel-centre coordinates
+        const int before = int(std::floor(u));
+        return TAxis{before, int(std::lround((u - before) * 256))};
+    };
+    const TAxis ax = axis(left, x), ay = axis(top, y);
+    const auto at = [&source](int sx, int sy) {
+        return source.rect().contains(sx, sy) ? TColour(source.pixel(sx, sy)) : TColour(0);
+    };
+    const TColour p[4] = {at(ax.Before, ay.Before), at(ax.Before + 1, ay.Before), at(ax.Before, ay.Before + 1),
+                          at(ax.Before + 1, ay.Before + 1)};
+    const unsigned w[4] = {unsigned((256 - ax.NextWeight) * (256 - ay.NextWeight)),
+                           unsigned(ax.NextWeight * (256 - ay.NextWeight)),
+                           unsigned((256 - ax.NextWeight) * ay.NextWeight), unsigned(ax.NextWeight * ay.NextWeight)};
+    TColour mixed = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        unsigned sum = 32768;
+        for (int i = 0; i < 4; ++i)
+            sum += w[i] * ((p[i] >> shift) & 0xFF);
+        mixed |= TColour(sum >> 16) << shift;
+    }
+    return SourceOver(mixed, under);
+}
+
+// Rows are blended eight pixels at a time, straight from the source inside
+// it and gathered at its edges; blended a column at a time, a picture is
+// only ever gathered. Both must give every pixel the definition's value: on
+// pictures of random colours (see-through, opaque, empty, and channels above
+// their alpha), narrow and wide, wholly inside, over every edge and clipped.
+TEST(PictureBlend, WideAndNarrowRowsGiveEveryPixelItsMix)
 {
     struct TCase {
         QSize Size;
@@ -93,8 +127,14 @@ TEST(PictureBlend, WideRowsBlendAsColumnByColumn)
         BlendPicture(whole, source, c.Left, c.Top, TSampling::Smooth, c.Clip);
         for (int x = c.Clip.left(); x <= c.Clip.right(); ++x)
             BlendPicture(columns, source, c.Left, c.Top, TSampling::Smooth, c.Clip & QRect(x, 0, 1, all.height()));
+        QImage expected = target;
+        const QRect written = BlendedRect(source, c.Left, c.Top) & c.Clip;
+        for (int y = written.top(); y <= written.bottom(); ++y)
+            for (int x = written.left(); x <= written.right(); ++x)
+                expected.setPixel(x, y, ExpectedPixel(source, target.pixel(x, y), c.Left, c.Top, x, y));
         const auto where = QStringLiteral("%1x%2 at %3,%4").arg(c.Size.width()).arg(c.Size.height()).arg(c.Left).arg(c.Top);
-        EXPECT_EQ(whole, columns) << where.toStdString();
+        EXPECT_EQ(whole, expected) << where.toStdString();
+        EXPECT_EQ(columns, expected) << where.toStdString();
         EXPECT_NE(whole, target) << "something was drawn, " << where.toStdString();
     }
 }
