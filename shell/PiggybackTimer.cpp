@@ -12,8 +12,8 @@ TPiggybackTimer::TPiggybackTimer(QObject* parent) : QObject(parent), FBackstop(n
             &TPiggybackTimer::Fire);
 }
 
-// The same gap again changes nothing: the backstop already counts from the
-// last Due, and its users set their gap at every turn.
+// The same gap again changes nothing: the backstop is already going, and its
+// users set their gap at every turn.
 void TPiggybackTimer::SetLongestGap(std::optional<std::chrono::milliseconds> gap)
 {
     if (gap == FLongestGap)

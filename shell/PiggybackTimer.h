@@ -13,7 +13,8 @@ class QTimer;
 // the program is about to sleep, so the work rides along on the wake-ups the
 // program has anyway (in a game, every frame) and adds none of its own. With
 // a longest gap set, Due also comes when nothing else has woken the program
-// for that long; without one, an idle program stays asleep.
+// for that long (or for half of it, at the soonest); without one, an idle
+// program stays asleep.
 class TPiggybackTimer : public QObject {
     Q_OBJECT
 
