@@ -89,6 +89,21 @@ void PaintFrame(const TFrameOutput& output, QImage& picture)
 
 QRegion TFramePainter::Paint(const TFrameOutput& output, QImage& picture)
 {
+    const QRegion changed = TakeDraws(output) & picture.rect();
+    for (const QRect& rect : changed)
+        Clear(picture, rect);
+    for (const TShown& shown : FNext)
+        for (const QRect& rect : changed)
+            if (const QRect clip = rect & shown.Rect; !clip.isEmpty())
+                ::Paint(shown.Draw, picture, clip);
+    std::swap(FShown, FNext);
+    return changed;
+}
+
+// Lists the draws the picture will hold after the step and returns the
+// places where they differ from those it holds.
+QRegion TFramePainter::TakeDraws(const TFrameOutput& output)
+{
     FNext.clear();
     if (!output.ClearsPicture())
         FNext = FShown;
@@ -106,13 +121,5 @@ QRegion TFramePainter::Paint(const TFrameOutput& output, QImage& picture)
     }
     for (std::size_t gone = FNext.size(); gone < FShown.size(); ++gone)
         changed += FShown[gone].Rect;
-    changed &= picture.rect();
-    for (const QRect& rect : changed)
-        Clear(picture, rect);
-    for (const TShown& shown : FNext)
-        for (const QRect& rect : changed)
-            if (const QRect clip = rect & shown.Rect; !clip.isEmpty())
-                ::Paint(shown.Draw, picture, clip);
-    std::swap(FShown, FNext);
     return changed;
 }

@@ -37,6 +37,8 @@ private:
         QRect Rect;
     };
 
+    QRegion TakeDraws(const TFrameOutput& output);
+
     std::vector<TShown> FShown;  // on the picture, in the order painted
     std::vector<TShown> FNext;   // kept to reuse its memory
 };

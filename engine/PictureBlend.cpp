@@ -33,8 +33,8 @@ int PlaceNearest(double left)
     return -int(std::floor(0.5 - left));
 }
 
-// A picture's rows, asked for once: every row asked for by itself is a
-// call that checks the picture.
+// A source picture's rows, from its bits and row length asked for once, as
+// the target's are in BlendPicture.
 struct TPictureRows {
     const uchar* Bits;
     qsizetype Stride;
@@ -96,9 +96,9 @@ TWeights WeightsOf(int wx, int wy)
 constexpr int Lanes = 8;
 using TLanes = std::uint32_t __attribute__((vector_size(sizeof(std::uint32_t) * Lanes)));
 
-// The four-pixel mix and SourceOver in every lane, without shortcuts: with nothing
-// under a pixel its destination comes out as it was, (255 d + 127) / 255
-// being d, and an opaque mix replaces it, as one at a time. The source
+// The four-pixel mix and SourceOver in every lane, without shortcuts: with
+// nothing under a pixel its destination comes out as it was, (255 d + 127) /
+// 255 being d, and an opaque mix replaces it, as one at a time. The source
 // pixels are those of the rows above and below, from the column left of the
 // first target pixel's centre.
 [[gnu::always_inline]] inline void BlendEight(const TColour* up, const TColour* down, const TWeights& weights,
