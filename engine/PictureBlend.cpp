@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -96,11 +97,21 @@ TWeights WeightsOf(int wx, int wy)
 constexpr int Lanes = 8;
 using TLanes = std::uint32_t __attribute__((vector_size(sizeof(std::uint32_t) * Lanes)));
 
-// The four-pixel mix and SourceOver in every lane, without shortcuts: with
-// nothing under a pixel its destination comes out as it was, (255 d + 127) /
-// 255 being d, and an opaque mix replaces it, as one at a time. The source
-// pixels are those of the rows above and below, from the column left of the
-// first target pixel's centre.
+// Whether every lane holds the value.
+[[gnu::always_inline]] inline bool AllLanesAre(const TLanes& lanes, std::uint32_t value)
+{
+    std::uint64_t words[sizeof(TLanes) / sizeof(std::uint64_t)];
+    std::memcpy(words, &lanes, sizeof words);
+    const std::uint64_t pair = std::uint64_t(value) << 32 | value;
+    return std::all_of(std::begin(words), std::end(words), [pair](std::uint64_t word) { return word == pair; });
+}
+
+// The four-pixel mix and SourceOver in every lane. Two cases need no
+// arithmetic and give what it would: eight pixels with nothing to mix keep
+// their destination ((255 d + 127) / 255 being d), and eight opaque mixes
+// replace it. Both are common (a sprite's transparent corners, its solid
+// middle). The source pixels are those of the rows above and below, from the
+// column left of the first target pixel's centre.
 [[gnu::always_inline]] inline void BlendEight(const TColour* up, const TColour* down, const TWeights& weights,
                                               TColour* line)
 {
@@ -109,7 +120,8 @@ using TLanes = std::uint32_t __attribute__((vector_size(sizeof(std::uint32_t) * 
     std::memcpy(&p10, up + 1, sizeof p10);
     std::memcpy(&p01, down, sizeof p01);
     std::memcpy(&p11, down + 1, sizeof p11);
-    std::memcpy(&destination, line, sizeof destination);
+    if (AllLanesAre(p00 | p10 | p01 | p11, Transparent))
+        return;
     TLanes mixed{};
     for (int shift = 0; shift < 32; shift += 8) {
         const TLanes sum = ((p00 >> shift) & 0xFF) * weights.W00 + ((p10 >> shift) & 0xFF) * weights.W10 +
@@ -117,6 +129,11 @@ using TLanes = std::uint32_t __attribute__((vector_size(sizeof(std::uint32_t) * 
         mixed |= ((sum + 32768) >> 16) << shift;
     }
     const TLanes keep = 255 - (mixed >> 24);
+    if (AllLanesAre(keep, 0)) {
+        std::memcpy(line, &mixed, sizeof mixed);
+        return;
+    }
+    std::memcpy(&destination, line, sizeof destination);
     TLanes result{};
     for (int shift = 0; shift < 32; shift += 8) {
         // (t + 1 + t / 256) / 256 is t / 255 for every t below 65535; t is

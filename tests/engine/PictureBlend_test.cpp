@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -87,11 +88,66 @@ TColour ExpectedPixel(const QImage& source, TColour under, double left, double t
     return SourceOver(mixed, under);
 }
 
+// Random pictures for the blend: a target of random colours (see-through,
+// opaque, empty, and channels above their alpha), and a source whose kinds
+// of colour come in runs along a row and mostly repeat from row to row, as
+// a sprite's do, so that eight pixels with nothing to mix and eight opaque
+// mixes, which take short ways, occur beside mixed ones and beside runs of
+// one or two other pixels.
+class TRandomPictures {
+public:
+    QImage Target(QSize size)
+    {
+        QImage target(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                target.setPixel(x, y, Colour(int(FRandom() % Kinds)));
+        return target;
+    }
+
+    QImage Source(QSize size)
+    {
+        constexpr unsigned RowsAlikeInFour = 3;
+        QImage source(size, QImage::Format_ARGB32_Premultiplied);
+        std::vector<int> kinds = Runs(size.width());
+        for (int y = 0; y < size.height(); ++y) {
+            if (FRandom() % 4 >= RowsAlikeInFour)
+                kinds = Runs(size.width());
+            for (int x = 0; x < size.width(); ++x)
+                source.setPixel(x, y, Colour(kinds[x]));
+        }
+        return source;
+    }
+
+private:
+    enum TKind { Empty, Opaque, SeeThrough, Kinds };
+
+    TColour Colour(int kind)
+    {
+        const TColour value = FRandom();
+        switch (kind) {
+        case Empty: return TColour(0);
+        case Opaque: return value | 0xFF000000u;
+        default: return value;
+        }
+    }
+
+    std::vector<int> Runs(int width)
+    {
+        constexpr int LongestRun = 12;
+        std::vector<int> kinds;
+        while (int(kinds.size()) < width)
+            kinds.insert(kinds.end(), 1 + FRandom() % LongestRun, int(FRandom() % Kinds));
+        return kinds;
+    }
+
+    std::mt19937 FRandom{7};
+};
+
 // Rows are blended eight pixels at a time, straight from the source inside
 // it and gathered at its edges; blended a column at a time, a picture is
-// only ever gathered. Both must give every pixel the definition's value: on
-// pictures of random colours (see-through, opaque, empty, and channels above
-// their alpha), narrow and wide, wholly inside, over every edge and clipped.
+// only ever gathered. Both must give every pixel the definition's value, on
+// pictures narrow and wide, wholly inside, over every edge and clipped.
 TEST(PictureBlend, WideAndNarrowRowsGiveEveryPixelItsMix)
 {
     struct TCase {
@@ -106,37 +162,29 @@ TEST(PictureBlend, WideAndNarrowRowsGiveEveryPixelItsMix)
         {{33, 17}, 20.2, 20.8, all},     {{33, 17}, 3.5, 4.0, all},        {{25, 9}, 1.9, 2.2, {5, 3, 17, 6}},
         {{16, 16}, 12, 6, all},
     };
-    std::mt19937 random(7);
-    const auto colour = [&random] {
-        const TColour value = random();
-        switch (random() % 4) {
-        case 0: return TColour(0);
-        case 1: return value | 0xFF000000u;
-        default: return value;
+    // Several pictures a case, for the short ways to meet their edge cases.
+    constexpr int PicturesEach = 8;
+    TRandomPictures pictures;
+    for (const TCase& c : cases)
+        for (int round = 0; round < PicturesEach; ++round) {
+            QImage source = pictures.Source(c.Size);
+            const QImage target = pictures.Target(all.size());
+            source.setPixel(0, 0, 0xFF336699u);
+            QImage whole = target, columns = target;
+            BlendPicture(whole, source, c.Left, c.Top, TSampling::Smooth, c.Clip);
+            for (int x = c.Clip.left(); x <= c.Clip.right(); ++x)
+                BlendPicture(columns, source, c.Left, c.Top, TSampling::Smooth, c.Clip & QRect(x, 0, 1, all.height()));
+            QImage expected = target;
+            const QRect written = BlendedRect(source, c.Left, c.Top) & c.Clip;
+            for (int y = written.top(); y <= written.bottom(); ++y)
+                for (int x = written.left(); x <= written.right(); ++x)
+                    expected.setPixel(x, y, ExpectedPixel(source, target.pixel(x, y), c.Left, c.Top, x, y));
+            const auto where =
+                QStringLiteral("%1x%2 at %3,%4").arg(c.Size.width()).arg(c.Size.height()).arg(c.Left).arg(c.Top);
+            EXPECT_EQ(whole, expected) << where.toStdString();
+            EXPECT_EQ(columns, expected) << where.toStdString();
+            EXPECT_NE(whole, target) << "something was drawn, " << where.toStdString();
         }
-    };
-    for (const TCase& c : cases) {
-        QImage source(c.Size, QImage::Format_ARGB32_Premultiplied);
-        QImage target(all.size(), QImage::Format_ARGB32_Premultiplied);
-        for (QImage* image : {&source, &target})
-            for (int y = 0; y < image->height(); ++y)
-                for (int x = 0; x < image->width(); ++x)
-                    image->setPixel(x, y, colour());
-        source.setPixel(0, 0, 0xFF336699u);
-        QImage whole = target, columns = target;
-        BlendPicture(whole, source, c.Left, c.Top, TSampling::Smooth, c.Clip);
-        for (int x = c.Clip.left(); x <= c.Clip.right(); ++x)
-            BlendPicture(columns, source, c.Left, c.Top, TSampling::Smooth, c.Clip & QRect(x, 0, 1, all.height()));
-        QImage expected = target;
-        const QRect written = BlendedRect(source, c.Left, c.Top) & c.Clip;
-        for (int y = written.top(); y <= written.bottom(); ++y)
-            for (int x = written.left(); x <= written.right(); ++x)
-                expected.setPixel(x, y, ExpectedPixel(source, target.pixel(x, y), c.Left, c.Top, x, y));
-        const auto where = QStringLiteral("%1x%2 at %3,%4").arg(c.Size.width()).arg(c.Size.height()).arg(c.Left).arg(c.Top);
-        EXPECT_EQ(whole, expected) << where.toStdString();
-        EXPECT_EQ(columns, expected) << where.toStdString();
-        EXPECT_NE(whole, target) << "something was drawn, " << where.toStdString();
-    }
 }
 
 }  // namespace
