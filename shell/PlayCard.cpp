@@ -34,6 +34,7 @@ TPlayCard::TPlayCard(const QRect& geometry, QWidget* parent) : QWidget(parent)
 void TPlayCard::SetLines(const QStringList& lines)
 {
     FLines = lines;
+    FPicture = {};
     update();
 }
 
@@ -43,10 +44,21 @@ void TPlayCard::SetClickable(bool clickable)
     setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-// The whole band is centred as a block, the headline first.
 void TPlayCard::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    if (FPicture.size() != (QSizeF(size()) * ratio).toSize() || FPicture.devicePixelRatio() != ratio)
+        FPicture = Drawn(ratio);
+    QPainter(this).drawImage(0, 0, FPicture);
+}
+
+// The whole band is centred as a block, the headline first.
+QImage TPlayCard::Drawn(qreal pixelRatio) const
+{
+    QImage picture((QSizeF(size()) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     const int scale = TContentScale::Of(this);
     painter.scale(scale, scale);
     const QRect area = TContentScale::UnscaledRect(this);
@@ -65,6 +77,7 @@ void TPlayCard::paintEvent(QPaintEvent*)
         painter.drawText(QRect(0, top, area.width(), lineHeight), Qt::AlignCenter, FLines[i]);
         top += lineHeight + LineGap;
     }
+    return picture;
 }
 
 void TPlayCard::mouseReleaseEvent(QMouseEvent* event)

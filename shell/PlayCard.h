@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 
@@ -25,5 +26,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QImage Drawn(qreal pixelRatio) const;
+
     QStringList FLines;
+    // The card as last drawn: the play area beneath changes every frame
+    // while a card shows, and each change has the card painted over it
+    // again; copying it costs a fraction of laying out its text anew.
+    QImage FPicture;
 };
