@@ -47,15 +47,16 @@ void TPlayCard::SetClickable(bool clickable)
 void TPlayCard::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
-    if (FPicture.size() != (QSizeF(size()) * ratio).toSize() || FPicture.devicePixelRatio() != ratio)
-        FPicture = Drawn(ratio);
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (FPicture.size() != pixels || FPicture.devicePixelRatio() != ratio)
+        FPicture = Drawn(pixels, ratio);
     QPainter(this).drawImage(0, 0, FPicture);
 }
 
 // The whole band is centred as a block, the headline first.
-QImage TPlayCard::Drawn(qreal pixelRatio) const
+QImage TPlayCard::Drawn(QSize pixels, qreal pixelRatio) const
 {
-    QImage picture((QSizeF(size()) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);

@@ -26,7 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage Drawn(qreal pixelRatio) const;
+    QImage Drawn(QSize pixels, qreal pixelRatio) const;
 
     QStringList FLines;
     // The card as last drawn: the play area beneath changes every frame
