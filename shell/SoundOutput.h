@@ -6,20 +6,19 @@
 #include <memory>
 #include <vector>
 
-class QAudioSink;
-class QIODevice;
 class QTimer;
 class TPiggybackTimer;
+class TPulseStream;
 class TSoundMixer;
 
 // The mixer played on the default audio output. The output's queue is topped
 // up whenever the program is about to sleep (in a game, after every frame),
 // so whatever is played now is mixed into the very next samples queued, a
-// queue's length ahead of the speaker; while nothing is heard, the output
-// costs no wake-ups at all. Where there is nothing to play on (no audio
-// device or sound server, or a program running without a screen, as the
-// tests and CI do) there is no output at all: the game runs silently and
-// says nothing about it.
+// queue's length ahead of the speaker; the output wakes the program only
+// when nothing else has for a while, and while nothing is heard not at all.
+// Where there is nothing to play on (no sound server or no output, or a
+// program running without a screen, as the tests and CI do) there is no
+// output at all: the game runs silently and says nothing about it.
 class TSoundOutput : public QObject {
     Q_OBJECT
 
@@ -32,20 +31,12 @@ public:
     static std::unique_ptr<TSoundOutput> Open(TSoundMixer& mixer);
     ~TSoundOutput() override;
 
-    // Whether this program may use audio at all: not on the screenless
-    // platforms, and only where an output device exists.
-    static bool DeviceAvailable();
-    // Whether the sound server has an output device; asks it without a word
-    // on standard error.
-    static bool OutputDeviceFound();
-
 private:
-    explicit TSoundOutput(TSoundMixer& mixer);
+    TSoundOutput(TSoundMixer& mixer, std::unique_ptr<TPulseStream> stream);
     void Feed();
 
     TSoundMixer& FMixer;
-    QAudioSink* FSink;
-    QIODevice* FQueue = nullptr;
+    std::unique_ptr<TPulseStream> FStream;
     TPiggybackTimer* FFeeds;
     QTimer* FDrain;
     std::vector<std::int16_t> FSamples;

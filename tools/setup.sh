@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  qt6-multimedia-dev libsdl2-dev libxcb1-dev
+  qt6-multimedia-dev libpulse-dev libsdl2-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-open-sans
   clang libclang-rt-14-dev
@@ -15,10 +15,17 @@ packages=(
   desktop-file-utils appstream dpkg-dev file man-db
   xvfb xdotool imagemagick
 )
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
+# The sound tests run a sound server of their own. A desktop that already
+# has one (PulseAudio or PipeWire's stand-in for it) keeps it: the two
+# packages exclude each other, and without the first those tests are skipped.
+if ! installed pulseaudio && ! installed pipewire-pulse; then
+  missing+=(pulseaudio)
+fi
 if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq

@@ -3,6 +3,7 @@
 #include "DesignCanvas.h"
 #include "LinkLabel.h"
 #include "PictureView.h"
+#include "SoundMixer.h"
 #include "SoundOutput.h"
 #include "SoundPlayer.h"
 #include "WindowSounds.h"
@@ -10,11 +11,7 @@
 #include <QSettings>
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -57,26 +54,6 @@ protected:
     std::unique_ptr<QSettings> SettingsFile;
     TWindowSounds* Sounds = nullptr;
 };
-
-// Everything written to standard error while the action runs.
-QByteArray StandardErrorOf(const std::function<void()>& action)
-{
-    std::fflush(stderr);
-    char path[] = "/tmp/zumbrel-stderr-XXXXXX";
-    const int capture = mkstemp(path);
-    const int saved = dup(STDERR_FILENO);
-    dup2(capture, STDERR_FILENO);
-    action();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    QByteArray written(4096, '\0');
-    const ssize_t size = pread(capture, written.data(), written.size(), 0);
-    close(capture);
-    unlink(path);
-    written.truncate(std::max<ssize_t>(size, 0));
-    return written;
-}
 
 }  // namespace
 
@@ -154,23 +131,12 @@ TEST_F(WindowSounds, TheSoundDialogsChoiceIsAppliedAndKept)
 // the machine has speakers, yet the game's sounds go on unheard.
 TEST(SoundWithoutDevice, AScreenlessRunIsSilentAndPlaysOn)
 {
-    EXPECT_FALSE(TSoundOutput::DeviceAvailable());
+    TSoundMixer mixer;
+    EXPECT_EQ(TSoundOutput::Open(mixer), nullptr);
     TSoundPlayer player({});
     EXPECT_FALSE(player.Audible());
     player.Play(TSound::Jump);
     EXPECT_EQ(player.Mixer().VoiceCount(), 1u);
-}
-
-// Asking a machine without a sound server for a device finds none and says
-// nothing; the multimedia library would otherwise warn on standard error.
-TEST(SoundWithoutDevice, NoSoundServerMeansNoDeviceAndNoMessage)
-{
-    qputenv("PULSE_SERVER", "unix:/nonexistent/zumbrel-no-sound-server");
-    bool found = true;
-    const QByteArray said = StandardErrorOf([&found] { found = TSoundOutput::OutputDeviceFound(); });
-    qunsetenv("PULSE_SERVER");
-    EXPECT_FALSE(found);
-    EXPECT_EQ(said.toStdString(), "");
 }
 
 TEST_F(WindowSounds, AGamesEventsAreHeard)
