@@ -3,7 +3,6 @@
 #include "ScopedEnv.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -62,6 +61,18 @@ bool Eventually(const std::function<bool()>& done)
     return true;
 }
 
+bool TakesConnections(const QString& path)
+{
+    const QByteArray name = path.toLocal8Bit();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", name.constData());
+    const int probe = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return connected;
+}
+
 // A sound server of the test's own, with one silent output, reached through
 // a socket in a folder of its own, so the machine's own server (if any) is
 // neither used nor disturbed.
@@ -80,10 +91,12 @@ protected:
         Server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         Server.start(server, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                               QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
-                              QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + Socket,
-                              QStringLiteral("--load=module-null-sink sink_name=silence")});
+                              QStringLiteral("--load=module-null-sink sink_name=silence"),
+                              QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + Socket});
         ASSERT_TRUE(Server.waitForStarted());
-        ASSERT_TRUE(Eventually([this] { return QFileInfo::exists(Socket); })) << "the server did not open its socket";
+        // The modules load in order, so once the socket takes connections
+        // the output is there too.
+        ASSERT_TRUE(Eventually([this] { return TakesConnections(Socket); })) << "the server did not open its socket";
         Address = std::make_unique<TScopedEnv>("PULSE_SERVER", ("unix:" + Socket).toLocal8Bit());
     }
 
