@@ -110,8 +110,9 @@ using TLanes = std::uint32_t __attribute__((vector_size(sizeof(std::uint32_t) * 
 // give what the whole of it would: eight pixels with nothing to mix keep
 // their destination ((255 d + 127) / 255 being d) without being mixed, and
 // eight opaque mixes replace it without SourceOver. Both are common (a
-// sprite's transparent corners, its solid middle). The source pixels are those of the rows above and below, from the
-// column left of the first target pixel's centre.
+// sprite's transparent corners, its solid middle). The source pixels are
+// those of the rows above and below, from the column left of the first
+// target pixel's centre.
 [[gnu::always_inline]] inline void BlendEight(const TColour* up, const TColour* down, const TWeights& weights,
                                               TColour* line)
 {

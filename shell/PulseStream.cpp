@@ -80,21 +80,29 @@ std::unique_ptr<TPulseStream> TPulseStream::Open(const char* name, const TShape&
 {
     std::unique_ptr<TPulseStream> output(new TPulseStream);
     const TClock::time_point deadline = TClock::now() + Patience;
-
-    // No server is an ordinary case (a machine without sound): never start
-    // one, only use the one the desktop runs.
-    output->FContext = pa_context_new(pa_mainloop_get_api(output->FLoop), name);
-    if (!output->FContext || pa_context_connect(output->FContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-        !RunUntilReady(output->FLoop, deadline, [&] { return ProgressOf(output->FContext); }))
+    if (!output->Connect(name, deadline) || !output->StartPlaying(name, shape, deadline))
         return nullptr;
+    return output;
+}
 
+// No server is an ordinary case (a machine without sound): never start one,
+// only use the one the desktop runs.
+bool TPulseStream::Connect(const char* name, TClock::time_point deadline)
+{
+    FContext = pa_context_new(pa_mainloop_get_api(FLoop), name);
+    return FContext && pa_context_connect(FContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
+           RunUntilReady(FLoop, deadline, [this] { return ProgressOf(FContext); });
+}
+
+bool TPulseStream::StartPlaying(const char* name, const TShape& shape, TClock::time_point deadline)
+{
     const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(shape.SampleRate), 1};
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    output->FStream = pa_stream_new_with_proplist(output->FContext, name, &spec, nullptr, properties);
+    FStream = pa_stream_new_with_proplist(FContext, name, &spec, nullptr, properties);
     pa_proplist_free(properties);
-    if (!output->FStream)
-        return nullptr;
+    if (!FStream)
+        return false;
     // The server starts playing once the queue is full less one request,
     // and asks for more in pieces of at least the least request, so a few
     // frames' worth of requests wait in the socket at most.
@@ -104,10 +112,8 @@ std::unique_ptr<TPulseStream> TPulseStream::Open(const char* name, const TShape&
     queue.prebuf = std::uint32_t(-1);
     queue.minreq = BytesOf(shape.LeastRequest, spec);
     queue.fragsize = std::uint32_t(-1);
-    if (pa_stream_connect_playback(output->FStream, nullptr, &queue, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0 ||
-        !RunUntilReady(output->FLoop, deadline, [&] { return ProgressOf(output->FStream); }))
-        return nullptr;
-    return output;
+    return pa_stream_connect_playback(FStream, nullptr, &queue, PA_STREAM_NOFLAGS, nullptr, nullptr) >= 0 &&
+           RunUntilReady(FLoop, deadline, [this] { return ProgressOf(FStream); });
 }
 
 bool TPulseStream::Working() const

@@ -50,7 +50,8 @@ public:
 
 private:
     TPulseStream();
-    bool WaitUntilReady(std::chrono::milliseconds patience);
+    bool Connect(const char* name, std::chrono::steady_clock::time_point deadline);
+    bool StartPlaying(const char* name, const TShape& shape, std::chrono::steady_clock::time_point deadline);
     void HandleMessages();
 
     pa_mainloop* FLoop;
